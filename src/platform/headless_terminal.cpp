@@ -1,0 +1,122 @@
+#include "platform/headless_terminal.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace tvr {
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  PcKey key;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"Enter", PcKey::Char(kCharEnter)},     {"Esc", PcKey::Char(kCharEsc)},
+    {"Tab", PcKey::Char(kCharTab)},         {"BS", PcKey::Char(kCharBackspace)},
+    {"Space", PcKey::Char(' ')},            {"lt", PcKey::Char('<')},
+    {"C-Y", PcKey::Char(kCharCtrlY)},       {"S-Tab", PcKey::Extended(scan::kShiftTab)},
+    {"Up", PcKey::Extended(scan::kUp)},     {"Down", PcKey::Extended(scan::kDown)},
+    {"Left", PcKey::Extended(scan::kLeft)}, {"Right", PcKey::Extended(scan::kRight)},
+    {"Home", PcKey::Extended(scan::kHome)}, {"End", PcKey::Extended(scan::kEnd)},
+    {"PgUp", PcKey::Extended(scan::kPgUp)}, {"PgDn", PcKey::Extended(scan::kPgDn)},
+    {"Ins", PcKey::Extended(scan::kIns)},   {"Del", PcKey::Extended(scan::kDel)},
+    {"C-Left", PcKey::Extended(scan::kCtrlLeft)},
+    {"C-Right", PcKey::Extended(scan::kCtrlRight)},
+    {"C-Home", PcKey::Extended(scan::kCtrlHome)},
+    {"C-End", PcKey::Extended(scan::kCtrlEnd)},
+    {"C-PgUp", PcKey::Extended(scan::kCtrlPgUp)},
+    {"C-PgDn", PcKey::Extended(scan::kCtrlPgDn)},
+};
+
+}  // namespace
+
+std::optional<PcKey> KeyFromName(std::string_view name) {
+  for (const auto& named : kNamedKeys) {
+    if (named.name == name) return named.key;
+  }
+  scan::FnModifier mod = scan::FnModifier::None;
+  std::string_view rest = name;
+  if (rest.size() > 2 && rest[1] == '-') {
+    switch (rest[0]) {
+      case 'S': mod = scan::FnModifier::Shift; break;
+      case 'C': mod = scan::FnModifier::Ctrl; break;
+      case 'A': mod = scan::FnModifier::Alt; break;
+      default: return std::nullopt;
+    }
+    rest.remove_prefix(2);
+  }
+  if (mod == scan::FnModifier::Alt && rest.size() == 1) {
+    const std::uint8_t s = scan::AltLetter(rest[0]);
+    if (s != 0) return PcKey::Extended(s);
+    return std::nullopt;
+  }
+  if (rest.size() >= 2 && rest[0] == 'F') {
+    int n = 0;
+    for (char c : rest.substr(1)) {
+      if (c < '0' || c > '9') return std::nullopt;
+      n = n * 10 + (c - '0');
+    }
+    if (n >= 1 && n <= 12) return PcKey::Extended(scan::FunctionKey(n, mod));
+  }
+  return std::nullopt;
+}
+
+void HeadlessTerminal::Type(std::string_view script) {
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    const char c = script[i];
+    if (c != '<') {
+      script_.push_back(Step{false, PcKey::Char(static_cast<std::uint8_t>(c))});
+      continue;
+    }
+    const std::size_t close = script.find('>', i + 1);
+    if (close == std::string_view::npos) {
+      throw std::invalid_argument("unclosed key name in script");
+    }
+    const std::string_view name = script.substr(i + 1, close - i - 1);
+    if (name == "snap") {
+      script_.push_back(Step{true, {}});
+    } else if (auto key = KeyFromName(name)) {
+      script_.push_back(Step{false, *key});
+    } else {
+      throw std::invalid_argument("unknown key name <" + std::string(name) + ">");
+    }
+    i = close;
+  }
+}
+
+void HeadlessTerminal::Present(const CellGrid& grid, const CursorState& cursor) {
+  shown_ = grid;
+  cursor_ = cursor;
+}
+
+std::optional<PcKey> HeadlessTerminal::WaitKey(int /*timeoutMs*/) {
+  while (!script_.empty() && script_.front().snap) {
+    snapshots_.push_back(shown_);
+    script_.pop_front();
+  }
+  if (script_.empty()) {
+    if (idleBudget_ > 0) {
+      --idleBudget_;
+      ++idleWaits_;
+      return std::nullopt;
+    }
+    throw InputEnded{};
+  }
+  const PcKey key = script_.front().key;
+  script_.pop_front();
+  return key;
+}
+
+std::string HeadlessTerminal::Row(int y) const { return Text(0, y, kScreenColumns); }
+
+std::string HeadlessTerminal::Text(int x, int y, int length) const {
+  std::string s;
+  for (int i = 0; i < length && x + i < kScreenColumns; ++i) {
+    s.push_back(static_cast<char>(shown_.at(x + i, y).ch));
+  }
+  return s;
+}
+
+}  // namespace tvr
