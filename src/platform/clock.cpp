@@ -1,0 +1,24 @@
+#include "platform/clock.h"
+
+#include <ctime>
+
+namespace tvr {
+
+namespace {
+std::function<TimeOfDay()>& Source() {
+  static std::function<TimeOfDay()> source;
+  return source;
+}
+}  // namespace
+
+TimeOfDay CurrentTimeOfDay() {
+  if (Source()) return Source()();
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return TimeOfDay{local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+void SetTimeOfDaySource(std::function<TimeOfDay()> source) { Source() = std::move(source); }
+
+}  // namespace tvr
