@@ -1,0 +1,86 @@
+#include "platform/dos_path.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace tvr {
+namespace {
+
+class DosPathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/tvr-dospath-XXXXXX";
+    root_ = ::mkdtemp(pattern);
+    ::mkdir((root_ + "/c").c_str(), 0777);
+    ::mkdir((root_ + "/c/Tvr").c_str(), 0777);
+    ::mkdir((root_ + "/c/Tvr/outbound").c_str(), 0777);
+    std::ofstream(root_ + "/c/Tvr/tovrin1.cfg") << "x";
+    DriveMap map;
+    map['C'] = root_ + "/c";
+    SetDriveMap(map);
+  }
+  void TearDown() override {
+    SetDriveMap({});
+    std::system(("rm -rf '" + root_ + "'").c_str());
+  }
+  std::string root_;
+};
+
+TEST_F(DosPathTest, NamesBecomeHostPaths) {
+  struct Case {
+    std::string dos;
+    std::string host;  // relative to root_, or absolute when it starts with "="
+  };
+  const Case cases[] = {
+      {"C:\\TVR\\TOVRIN1.CFG", "/c/Tvr/tovrin1.cfg"},  // every component found whatever its case
+      {"c:/tvr/Outbound/", "/c/Tvr/outbound"},
+      {"C:\\TVR\\NEW\\FILE.TXT", "/c/Tvr/NEW/FILE.TXT"},  // missing parts keep the case written
+      {"C:\\", "/c"},
+      {"C:", "/c"},
+      {"C:TVR", "/c/Tvr"},
+      {"/etc/hostname", "=/etc/hostname"},  // host absolute paths are taken as they are
+      {"sub\\file", "=sub/file"},
+      {".\\", "=."},
+  };
+  for (const auto& c : cases) {
+    const auto host = HostPath(c.dos);
+    ASSERT_TRUE(host.has_value()) << c.dos;
+    const std::string expected = c.host[0] == '=' ? c.host.substr(1) : root_ + c.host;
+    EXPECT_EQ(*host, expected) << c.dos;
+  }
+}
+
+TEST_F(DosPathTest, UnmappedDriveIsNotThere) {
+  EXPECT_FALSE(HostPath("D:\\FILE").has_value());
+  EXPECT_FALSE(DosDirectoryExists("D:\\"));
+  EXPECT_FALSE(DosMakeDirectory("D:\\NEW"));
+}
+
+TEST_F(DosPathTest, ExistenceAndCreation) {
+  EXPECT_TRUE(DosDirectoryExists("C:\\TVR\\OUTBOUND"));
+  EXPECT_FALSE(DosDirectoryExists("C:\\TVR\\TOVRIN1.CFG"));
+  EXPECT_TRUE(DosFileExists("c:\\tvr\\TOVRIN1.CFG"));
+  EXPECT_TRUE(DosMakeDirectory("C:\\TVR\\INBOUND"));
+  EXPECT_TRUE(DosDirectoryExists("C:\\TVR\\inbound"));
+  EXPECT_FALSE(DosMakeDirectory("C:\\X\\Y"));  // one level at a time
+}
+
+TEST(DriveSettingTest, ParsesLetterEqualsPathParts) {
+  DriveMap map;
+  EXPECT_TRUE(AddDrivesFromSetting(map, "C=/srv/c; d = /mnt/d ;"));
+  EXPECT_EQ(map['C'], "/srv/c");
+  EXPECT_EQ(map['D'], "/mnt/d");
+  EXPECT_FALSE(AddDrivesFromSetting(map, "CC=/x;E=;F=/f"));
+  EXPECT_EQ(map['F'], "/f");
+  EXPECT_EQ(map.count('E'), 0U);
+  EXPECT_TRUE(AddDrivesFromSetting(map, "C=/other"));
+  EXPECT_EQ(map['C'], "/other");
+}
+
+}  // namespace
+}  // namespace tvr
