@@ -89,6 +89,7 @@ void HeadlessTerminal::Type(std::string_view script) {
 void HeadlessTerminal::Present(const CellGrid& grid, const CursorState& cursor) {
   shown_ = grid;
   cursor_ = cursor;
+  if (recordFrames_) frames_.push_back(grid);
 }
 
 std::optional<PcKey> HeadlessTerminal::WaitKey(int /*timeoutMs*/) {

@@ -34,6 +34,10 @@ class HeadlessTerminal : public TerminalBackend {
   std::string Text(int x, int y, int length) const;
   std::uint8_t Attr(int x, int y) const { return shown_.at(x, y).attr; }
 
+  // Every frame presented so far, when recording is on (off by default).
+  void RecordFrames(bool on) { recordFrames_ = on; }
+  const std::vector<CellGrid>& Frames() const { return frames_; }
+
   // Screens recorded by "<snap>", in order.
   const std::vector<CellGrid>& Snapshots() const { return snapshots_; }
 
@@ -56,6 +60,8 @@ class HeadlessTerminal : public TerminalBackend {
   CellGrid shown_;
   CursorState cursor_;
   std::vector<CellGrid> snapshots_;
+  std::vector<CellGrid> frames_;
+  bool recordFrames_ = false;
   int beeps_ = 0;
   int suspends_ = 0;
   int resumes_ = 0;

@@ -1,0 +1,35 @@
+#include "startup/program.h"
+
+#include "startup/command_line.h"
+#include "startup/main_menu.h"
+#include "startup/session.h"
+#include "ui/item_table.h"
+#include "ui/screen.h"
+
+namespace tvr {
+
+ProgramExit RunTvrsetup(const ProgramArguments& arguments, TerminalBackend& backend) {
+  InitScreen(backend);
+  ShowTitleScreen();
+  ResetMenus();
+  PresentScreen();
+
+  SetupState state;
+  state.environment = arguments.environment;
+  state.programPath = arguments.programPath;
+
+  const auto taskVariable =
+      state.environment ? state.environment("TASK") : std::optional<std::string>{};
+  const CommandLine commandLine = ParseCommandLine(arguments.args, taskVariable);
+  if (!commandLine.valid) return UsageExit();
+  state.task = commandLine.task;
+  state.directPath = commandLine.directPath;
+
+  Session session;
+  if (auto failed = StartSession(state, session)) return *failed;
+  state.startMode = commandLine.startMode;
+
+  return RunMainMenu(state, session);
+}
+
+}  // namespace tvr

@@ -1,0 +1,100 @@
+#include "startup/session.h"
+
+#include "config/config_reader.h"
+#include "platform/dos_path.h"
+#include "startup/setup_options.h"
+#include "ui/line_source.h"
+#include "ui/palette.h"
+#include "ui/screen.h"
+
+namespace tvr {
+
+namespace {
+
+std::FILE* OpenOrCreateForReading(const std::string& hostPath) {
+  if (std::FILE* f = std::fopen(hostPath.c_str(), "rb")) return f;
+  std::FILE* created = std::fopen(hostPath.c_str(), "ab");
+  if (created == nullptr) return nullptr;
+  std::fclose(created);
+  return std::fopen(hostPath.c_str(), "rb");
+}
+
+void CloseMainFile(Session& session) {
+  if (session.mainFile != nullptr) {
+    std::fclose(session.mainFile);
+    session.mainFile = nullptr;
+  }
+}
+
+// Reads the record from the open main file with the line counter on row 24.
+bool ReadWithProgress(Session& session) {
+  const Palette& c = Colors();
+  WriteAt(0, 24, " Reading Configfile... ", c.Red, c.LightGray);
+  SetTextColor(c.Black);
+  LineSource source(session.mainFile);
+  const bool ok = ReadConfiguration(*session.record, source, [](long lineNumber) {
+    WriteAt(23, 24, std::to_string(lineNumber));
+  });
+  WriteAt(0, 24, std::string(30, ' '), c.Black, c.LightGray);
+  return ok;
+}
+
+}  // namespace
+
+std::string MainConfigName(const SetupState& state) {
+  if (!state.directPath.empty()) return state.directPath.str();
+  return state.homeDirectory.str() + "TOVRIN" + std::to_string(state.task) + ".CFG";
+}
+
+std::string TemporaryName(const SetupState& state) {
+  return state.homeDirectory.str() + "TOVRIN" + std::to_string(state.task) + ".CF~";
+}
+
+std::optional<ProgramExit> StartSession(SetupState& state, Session& session) {
+  session = Session{};
+  session.record = std::make_unique<ConfigRecord>();
+  ConfigRecord& record = *session.record;
+  InitConfigRecord(record);
+  ReadEnvironment(state);
+  if (state.setupOptions.str().find("NOREM") != std::string::npos) record.writeComments = false;
+  record.configDirectory = state.homeDirectory.str();
+  record.task = static_cast<std::int16_t>(state.task);
+
+  session.mainName = MainConfigName(state);
+  session.temporaryName = TemporaryName(state);
+
+  const auto fail = [&session](ProgramExit exit) {
+    CloseMainFile(session);
+    session.temporary.Close();
+    session.record.reset();
+    return std::optional<ProgramExit>(std::move(exit));
+  };
+
+  const auto mainPath = HostPath(session.mainName);
+  if (mainPath) session.mainFile = OpenOrCreateForReading(*mainPath);
+  if (session.mainFile == nullptr) return fail(UnableToCreateExit(session.mainName));
+  session.mainHostPath = *mainPath;
+
+  const auto temporaryPath = HostPath(session.temporaryName);
+  const LockedFile::Status status = temporaryPath
+                                        ? LockedFile::Open(*temporaryPath, session.temporary)
+                                        : LockedFile::Status::CannotCreate;
+  if (status == LockedFile::Status::InUse) return fail(FileInUseExit(session.temporaryName));
+  if (status != LockedFile::Status::Ok) return fail(UnableToCreateExit(session.temporaryName));
+
+  if (!ReadWithProgress(session)) {
+    session.temporary.Remove();
+    return fail(EndWithText(1, {"Error    : Unable to read File.",
+                                "Filename : " + session.mainName}));
+  }
+  DrawStatusLine(state);
+  return std::nullopt;
+}
+
+void DiscardSession(Session& session) {
+  CloseMainFile(session);
+  session.temporary.Remove();
+  session.record.reset();
+}
+
+}  // namespace tvr
