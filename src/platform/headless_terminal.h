@@ -24,6 +24,9 @@ class HeadlessTerminal : public TerminalBackend {
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
   void Beep() override { ++beeps_; }
+  // Time passes at once; the pauses are only counted.
+  void Pause(int ms) override { pausedMs_ += ms; }
+  int PausedMs() const { return pausedMs_; }
 
   // The screen as last presented.
   const CellGrid& Screen() const { return shown_; }
@@ -66,6 +69,7 @@ class HeadlessTerminal : public TerminalBackend {
   int suspends_ = 0;
   int resumes_ = 0;
   int idleWaits_ = 0;
+  int pausedMs_ = 0;
   int idleBudget_ = 0;
 };
 

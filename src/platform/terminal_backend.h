@@ -2,8 +2,10 @@
 // The one seam between the program and the terminal. The kit draws into a
 // CellGrid; a backend shows it and delivers keys in the PC model. The real
 // terminal backend and the headless test backend implement this.
+#include <chrono>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "platform/cell_grid.h"
 #include "platform/pc_key.h"
@@ -27,6 +29,9 @@ class TerminalBackend {
 
   // Sounds the error beep.
   virtual void Beep() = 0;
+
+  // Lets time pass without reading keys (a message that stays for a while).
+  virtual void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };
 
 // Thrown by a backend whose input has ended for good: the headless backend when
