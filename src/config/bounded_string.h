@@ -43,6 +43,7 @@ class BoundedString {
     return a.text_ == b.text_;
   }
   friend bool operator==(const BoundedString& a, std::string_view b) { return a.text_ == b; }
+  friend bool operator==(const BoundedString& a, const char* b) { return a.text_ == b; }
 
  private:
   std::string text_;

@@ -1,0 +1,162 @@
+#include "ui/line_functions.h"
+
+namespace tvr {
+namespace {
+
+constexpr std::string_view kDisabledMark = ";;";
+
+bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+// Word separators: blank, tab and the character 255 (a non-breaking blank).
+bool IsWordSeparator(char c) { return IsBlankOrTab(c) || static_cast<unsigned char>(c) == 0xFF; }
+
+bool IsKeywordEnd(char c) { return IsBlankOrTab(c) || c == ';'; }
+
+// A line without its ";;" mark and the blanks behind it; other lines unchanged.
+std::string_view WithoutDisabledMark(std::string_view line) {
+  if (line.starts_with(kDisabledMark)) return TrimLeft(line.substr(kDisabledMark.size()));
+  return line;
+}
+
+// The keyword of a line that carries no ";;" mark.
+std::string_view PlainKeyword(std::string_view line) {
+  if (line.starts_with(';')) return {};
+  std::size_t end = 0;
+  while (end < line.size() && !IsKeywordEnd(line[end])) ++end;
+  return line.substr(0, end);
+}
+
+int DigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+std::string_view TrimLeft(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlankOrTab(text[i])) ++i;
+  return text.substr(i);
+}
+
+std::string LineKeyword(std::string_view line) {
+  if (line.starts_with(kDisabledMark)) {
+    const std::string_view rest = WithoutDisabledMark(line);
+    if (rest.starts_with(';')) return {};
+    return std::string(kDisabledMark) + std::string(PlainKeyword(rest));
+  }
+  return std::string(PlainKeyword(line));
+}
+
+std::string_view LineRest(std::string_view line) {
+  const std::string_view command = WithoutDisabledMark(line);
+  return TrimLeft(command.substr(PlainKeyword(command).size()));
+}
+
+std::string_view LineValue(std::string_view line) {
+  std::string_view value = LineRest(line);
+  value = value.substr(0, value.find(';'));
+  while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+  return value;
+}
+
+std::string CollapseBlanks(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (char c : text) {
+    if (c == '\t') c = ' ';
+    if (c == ' ' && !result.empty() && result.back() == ' ') continue;
+    result += c;
+  }
+  return result;
+}
+
+std::string WordAt(std::string_view text, int n) {
+  if (n < 1) return {};
+  int word = 1;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (IsWordSeparator(text[i])) {
+      while (i < text.size() && IsWordSeparator(text[i])) ++i;
+      ++word;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !IsWordSeparator(text[end])) ++end;
+    if (word == n) return std::string(text.substr(i, end - i));
+    i = end;
+  }
+  return {};
+}
+
+int WordCount(std::string_view text) {
+  int count = 0;
+  while (!WordAt(text, count + 1).empty()) ++count;
+  return count;
+}
+
+std::string UpperCase(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return result;
+}
+
+std::string PadRight(std::string_view text, int n) {
+  std::string result(text);
+  if (n > 0 && result.size() < static_cast<std::size_t>(n)) result.resize(static_cast<std::size_t>(n), ' ');
+  return result;
+}
+
+std::string PadLeft(std::string_view text, int n) {
+  if (n <= 0 || text.size() >= static_cast<std::size_t>(n)) return std::string(text);
+  return std::string(static_cast<std::size_t>(n) - text.size(), ' ') + std::string(text);
+}
+
+std::string_view Truncate(std::string_view text, int n) {
+  if (n <= 0) return {};
+  return text.substr(0, static_cast<std::size_t>(n));
+}
+
+std::string TwoDigits(long number) {
+  std::string text = std::to_string(number);
+  if (text.size() == 1) text.insert(text.begin(), '0');
+  return text;
+}
+
+std::optional<std::int32_t> ParseNumber(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  int base = 10;
+  if (i < text.size() && text[i] == '$') {
+    base = 16;
+    ++i;
+  }
+  if (i == text.size()) return std::nullopt;
+
+  // Hexadecimal may use all 32 bits (as two's complement); decimal must fit
+  // the signed range with its sign.
+  const std::uint64_t limit = base == 16 ? 0xFFFFFFFFull
+                              : negative ? 0x80000000ull
+                                         : 0x7FFFFFFFull;
+  std::uint64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const int digit = DigitValue(text[i]);
+    if (digit < 0 || digit >= base) return std::nullopt;
+    magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+    if (magnitude > limit) return std::nullopt;
+  }
+  std::uint32_t bits = static_cast<std::uint32_t>(magnitude);
+  if (negative) bits = ~bits + 1u;
+  return static_cast<std::int32_t>(bits);
+}
+
+}  // namespace tvr

@@ -1,0 +1,62 @@
+#pragma once
+// Text functions shared by the readers and writers of every control file:
+// keyword and value of a control-file line (";" starts a comment, ";;" marks
+// a disabled command that is still recognised), blank-separated words,
+// padding, and the number syntax of the control files.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tvr {
+
+// The text without leading blanks and tabs.
+std::string_view TrimLeft(std::string_view text);
+
+// The keyword: the run up to the first blank, tab or ";". A comment line has
+// none; a disabled command gives ";;" and its keyword. Case is kept.
+std::string LineKeyword(std::string_view line);
+
+// What follows the keyword, leading blanks and tabs removed; a comment and
+// trailing blanks stay part of it.
+std::string_view LineRest(std::string_view line);
+
+// The value after the keyword without its comment and trailing blanks.
+std::string_view LineValue(std::string_view line);
+
+// Tabs become blanks and every run of blanks becomes one blank.
+std::string CollapseBlanks(std::string_view text);
+
+// Word n (from 1) of a text whose words are separated by runs of blanks, tabs
+// or the character 255; "" when there is no such word. A text that begins
+// with a separator has an empty first word.
+std::string WordAt(std::string_view text, int n);
+
+// The number of words before the first empty one.
+int WordCount(std::string_view text);
+
+// Letters a-z become A-Z; every other byte stays.
+std::string UpperCase(std::string_view text);
+
+// Blanks appended (PadRight) or put in front (PadLeft) up to n characters;
+// a longer text is returned unchanged.
+std::string PadRight(std::string_view text, int n);
+std::string PadLeft(std::string_view text, int n);
+
+// The text cut to n characters.
+std::string_view Truncate(std::string_view text, int n);
+
+// The number in decimal, with a "0" in front when that is one character.
+std::string TwoDigits(long number);
+
+// A signed 32-bit number: leading blanks, an optional "+" or "-", then decimal
+// digits or "$" and hexadecimal digits, and nothing else. Returns nothing for
+// any other text, and for a number that does not fit in 32 bits.
+std::optional<std::int32_t> ParseNumber(std::string_view text);
+
+// A number narrowed to a 16-bit field: the low 16 bits, as signed.
+constexpr std::int16_t Low16(std::int32_t value) {
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(value)));
+}
+
+}  // namespace tvr

@@ -1,0 +1,186 @@
+#include "ui/line_functions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ui/line_source.h"
+
+namespace tvr {
+namespace {
+
+struct LineCase {
+  std::string line;
+  std::string keyword;
+  std::string rest;
+  std::string value;
+};
+
+TEST(LineFunctions, KeywordRestAndValueOfControlLines) {
+  const LineCase cases[] = {
+      {"ComPort 1 ; port", "ComPort", "1 ; port", "1"},
+      {";;ComPort 1", ";;ComPort", "1", "1"},
+      {";;  ComPort 1", ";;ComPort", "1", "1"},
+      {";;\tComPort\t1", ";;ComPort", "1", "1"},
+      {"; ComPort 1", "", "; ComPort 1", ""},
+      {";; ; ComPort 1", "", "; ComPort 1", ""},
+      {"ComPort;x", "ComPort", ";x", ""},
+      {"ModemInit ATZ ; reset", "ModemInit", "ATZ ; reset", "ATZ"},
+      {";;Baudrate  38400", ";;Baudrate", "38400", "38400"},
+      {"NoModem", "NoModem", "", ""},
+      {"LogFile C:\\LOG\\MAIL.LOG  ; log", "LogFile", "C:\\LOG\\MAIL.LOG  ; log", "C:\\LOG\\MAIL.LOG"},
+      {"Sysop Joe Doe  ", "Sysop", "Joe Doe  ", "Joe Doe"},
+      {"", "", "", ""},
+      {"    ", "", "", ""},
+      {"ComPort=2", "ComPort=2", "", ""},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE("line: '" + c.line + "'");
+    EXPECT_EQ(LineKeyword(c.line), c.keyword);
+    EXPECT_EQ(LineRest(c.line), c.rest);
+    EXPECT_EQ(LineValue(c.line), c.value);
+  }
+}
+
+TEST(LineFunctions, WordsAreSeparatedByRunsOfBlanksTabsAnd255) {
+  struct Case {
+    std::string text;
+    int n;
+    std::string word;
+  } const cases[] = {
+      {"A  B", 2, "B"},
+      {"A B", 3, ""},
+      {"A B", 1, "A"},
+      {"A\t\tB C", 3, "C"},
+      {"A\xFF" "B", 2, "B"},
+      {"A \xFF B", 2, "B"},
+      {" A", 1, ""},
+      {" A", 2, "A"},
+      {"A B ", 3, ""},
+      {"", 1, ""},
+      {"A", 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("text: '" + c.text + "' n=" + std::to_string(c.n));
+    EXPECT_EQ(WordAt(c.text, c.n), c.word);
+  }
+
+  EXPECT_EQ(WordCount("A B C"), 3);
+  EXPECT_EQ(WordCount("  A   B  "), 0);  // the first word is empty
+  EXPECT_EQ(WordCount("A   B  "), 2);
+  EXPECT_EQ(WordCount(""), 0);
+  EXPECT_EQ(CollapseBlanks("A\t \tB  C "), "A B C ");
+}
+
+TEST(LineFunctions, CaseTrimPaddingAndDigits) {
+  EXPECT_EQ(UpperCase("comPort-\x84z"), "COMPORT-\x84Z");  // bytes above 127 stay
+  EXPECT_EQ(TrimLeft(" \t x "), "x ");
+  EXPECT_EQ(PadRight("ab", 4), "ab  ");
+  EXPECT_EQ(PadRight("abcdef", 4), "abcdef");
+  EXPECT_EQ(PadLeft("7", 3), "  7");
+  EXPECT_EQ(PadLeft("1234", 3), "1234");
+  EXPECT_EQ(Truncate("abcdef", 3), "abc");
+  EXPECT_EQ(Truncate("ab", 3), "ab");
+  EXPECT_EQ(TwoDigits(7), "07");
+  EXPECT_EQ(TwoDigits(0), "00");
+  EXPECT_EQ(TwoDigits(12), "12");
+  EXPECT_EQ(TwoDigits(143), "143");
+}
+
+TEST(LineFunctions, NumberSyntax) {
+  struct Case {
+    std::string text;
+    std::optional<std::int32_t> number;
+  } const cases[] = {
+      {"123", 123},
+      {"   42", 42},
+      {"+7", 7},
+      {"-3", -3},
+      {"$100", 256},
+      {"$fF", 255},
+      {"-$10", -16},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"$FFFFFFFF", -1},
+      {"", std::nullopt},
+      {"   ", std::nullopt},
+      {"abc", std::nullopt},
+      {"12a", std::nullopt},
+      {"1 ", std::nullopt},
+      {"$", std::nullopt},
+      {"-", std::nullopt},
+      {"$1G", std::nullopt},
+      {"%baud%", std::nullopt},
+      {"2147483648", std::nullopt},
+      {"99999999999999999999", std::nullopt},
+      {"$100000000", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("text: '" + c.text + "'");
+    EXPECT_EQ(ParseNumber(c.text), c.number);
+  }
+  EXPECT_EQ(Low16(70000), 4464);
+  EXPECT_EQ(Low16(65535), -1);
+  EXPECT_EQ(Low16(-1), -1);
+}
+
+std::vector<std::string> AllLines(LineSource& source) {
+  std::vector<std::string> lines;
+  std::string line;
+  while (source.ReadLine(line)) lines.push_back(line);
+  return lines;
+}
+
+TEST(LineSource, SplitsLinesAndKeepsBytes) {
+  const std::string longLine(300, 'x');
+  const std::string exact(255, 'y');
+  struct Case {
+    std::string name;
+    std::string bytes;
+    std::vector<std::string> lines;
+  } const cases[] = {
+      {"crlf", "A\r\nB\r\n", {"A", "B"}},
+      {"lf and no final line end", "A\nB", {"A", "B"}},
+      {"empty lines", "\n\r\n\n", {"", "", ""}},
+      {"empty input", "", {}},
+      {"lone cr stays", "A\rB\n", {"A\rB"}},
+      {"double cr", "A\r\r\n", {"A\r"}},
+      {"cr at the end", "A\r", {"A"}},
+      {"nul and 255", std::string("A\0\xFF" "B\n", 5), {std::string("A\0\xFF" "B", 4)}},
+      {"overlong line cut", longLine + "\nnext\n", {std::string(255, 'x'), "next"}},
+      {"255 characters and crlf", exact + "\r\nnext", {exact, "next"}},
+      {"cr beyond the limit", exact + "\rz\n", {exact}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LineSource source{std::string_view(c.bytes)};
+    EXPECT_EQ(AllLines(source), c.lines);
+    EXPECT_FALSE(source.failed());
+  }
+}
+
+TEST(LineSource, ReadsFromAnOpenFileAndReportsReadErrors) {
+  std::FILE* file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  std::fputs("first\r\nsecond\n", file);
+  std::rewind(file);
+  LineSource fromFile{file};
+  EXPECT_EQ(AllLines(fromFile), (std::vector<std::string>{"first", "second"}));
+  EXPECT_FALSE(fromFile.failed());
+  std::fclose(file);
+
+  // Reading a directory fails with an input error, which is not the end of a file.
+  std::FILE* directory = std::fopen(std::filesystem::temp_directory_path().c_str(), "r");
+  ASSERT_NE(directory, nullptr);
+  LineSource broken{directory};
+  std::string line;
+  EXPECT_FALSE(broken.ReadLine(line));
+  EXPECT_TRUE(broken.failed());
+  std::fclose(directory);
+}
+
+}  // namespace
+}  // namespace tvr
