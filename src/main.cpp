@@ -1,1 +1,78 @@
-int main() { return 0; }
+// tvrsetup: the full-screen configuration editor of the Tovrin mailer.
+#include <unistd.h>
+
+#include <climits>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/real_terminal.h"
+#include "platform/signals.h"
+#include "startup/print_command.h"
+#include "startup/program.h"
+
+namespace {
+
+std::string ProgramPath(const char* argv0) {
+  char buffer[PATH_MAX];
+  const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
+  return argv0 != nullptr ? argv0 : "tvrsetup";
+}
+
+std::optional<std::string> HostEnvironment(std::string_view name) {
+  const char* value = std::getenv(std::string(name).c_str());
+  if (value == nullptr) return std::nullopt;
+  return std::string(value);
+}
+
+void PrintLines(const std::vector<std::string>& lines, std::FILE* to) {
+  for (const auto& line : lines) std::fprintf(to, "%s\n", line.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const std::string programPath = ProgramPath(argc > 0 ? argv[0] : nullptr);
+
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    PrintLines(tvr::UsageLines(), stdout);
+    std::puts("Also: tvrsetup --print [--no-comments] [task | configfile]   tvrsetup --version");
+    return 0;
+  }
+  if (!args.empty() && args[0] == "--version") {
+    std::printf("tvrsetup %s\n", TVRSETUP_VERSION);
+    return 0;
+  }
+  if (!args.empty() && args[0] == "--print") {
+    return tvr::PrintConfiguration({args.begin() + 1, args.end()}, HostEnvironment, programPath,
+                                   stdout, stderr);
+  }
+
+  tvr::InstallSignalHandlers();
+  std::string error;
+  std::unique_ptr<tvr::TerminalBackend> terminal = tvr::OpenRealTerminal(&error);
+  if (!terminal) {
+    std::fprintf(stderr, "tvrsetup: %s\n", error.c_str());
+    return 1;
+  }
+
+  tvr::ProgramExit exit;
+  int signalNumber = 0;
+  try {
+    tvr::ProgramArguments arguments{args, HostEnvironment, programPath};
+    exit = tvr::RunTvrsetup(arguments, *terminal);
+  } catch (const tvr::TerminatedBySignal& signal) {
+    signalNumber = signal.signo;
+  } catch (const tvr::InputEnded&) {
+    exit = tvr::ProgramExit{1, {"tvrsetup: the terminal went away."}, true};
+  }
+  terminal.reset();  // gives the terminal back before anything is printed
+  if (signalNumber != 0) return 128 + signalNumber;
+  PrintLines(exit.lines, exit.toStandardError ? stderr : stdout);
+  return exit.code;
+}

@@ -1,5 +1,7 @@
 #include "ui/global_keys.h"
 
+#include "ui/item_table.h"
+
 namespace tvr {
 
 namespace {
@@ -24,7 +26,12 @@ void RunCommandShell() {
 bool HandleGlobalKey(PcKey key, int topic, bool allowManual) {
   if (!key.IsExtended()) return false;
   if (key.scan == scan::kAltI) {
-    if (gActions.memory) gActions.memory();
+    // The memory box belongs to the kit; a registered action replaces it.
+    if (gActions.memory) {
+      gActions.memory();
+    } else {
+      ShowMemory();
+    }
     return true;
   }
   if (IsShellKey(key)) {

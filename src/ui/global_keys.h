@@ -15,7 +15,8 @@ struct GlobalKeyActions {
   std::function<void()> memory;           // ShowMemory
 };
 
-// Replaces the registered actions (start-up; tests). Missing actions do nothing.
+// Replaces the registered actions (start-up; tests). A missing shell or manual
+// action does nothing; without a memory action Alt-I shows the memory box.
 void SetGlobalKeyActions(GlobalKeyActions actions);
 
 bool IsShellKey(PcKey key);   // Alt-O, Alt-J

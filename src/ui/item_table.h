@@ -41,6 +41,8 @@ inline constexpr int kEditOffset = 100;  // E on an item returns item + 100 (men
 
 // Topic of items without a special place in the manual.
 inline constexpr int kNoTopic = 1;
+// Topic that list rows carry unless their caller names another (request configuration).
+inline constexpr int kListTopic = 5889;
 
 struct Item {
   std::string label;
@@ -56,14 +58,17 @@ struct Item {
 // A menu item: its help shows on the help line (row 24), cut and padded to 69.
 void AddMenuItem(std::string_view label, int x, int y, std::string_view help, int topic);
 // A list row: its help shows at (helpX, helpY), cut to 69 and padded to 38.
+// Lists whose rows have a manual topic of their own pass it as the last argument.
 void AddListItem(std::string_view label, int x, int y, std::string_view help, int helpX,
-                 int helpY, bool marked);
+                 int helpY, bool marked, int topic = kListTopic);
 
 void ShowItems();
 void DrawItem(bool highlighted, bool withHelp);
 void RedrawItems();
 void RedrawItemsPlain();
 void ClearItems();
+// Empties the table like ClearItems but leaves the labels on the screen.
+void ForgetItems();
 
 int MenuSelect();
 int ListSelect(int count, bool columns);

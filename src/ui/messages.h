@@ -1,0 +1,56 @@
+#pragma once
+// The small dialogs many screens share: message boxes that wait for a key, the
+// memory message that keeps a manager closed, the delete confirmation, and the
+// key legend of the list editors on the help line.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "ui/palette.h"
+
+namespace tvr {
+
+inline constexpr std::string_view kPressAnyKeyToContinue = "Press almost any key to continue...";
+inline constexpr std::string_view kPressAnyKey = "Press almost any key...";
+
+// Waits for one key, plain or extended, and discards it.
+void PressAnyKey();
+
+// A line of a message box; x kCentered centres it on the screen row.
+inline constexpr int kCentered = -1;
+struct MessageLine {
+  int x = kCentered;
+  int y = 0;
+  std::string_view text;
+};
+
+struct MessageBox {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  std::string_view title;
+  std::uint8_t titleAttr = kTitleAttr;
+  std::span<const MessageLine> lines;
+};
+
+// Opens the titled box, writes its lines in Black on LightGray, waits for a key
+// and closes the box again.
+void ShowMessageBox(const MessageBox& box);
+
+// The box that keeps a manager from opening: it needs `needed` bytes.
+void NotEnoughMemory(std::int32_t needed);
+
+// Asks whether the entry is to be deleted; true only on Y or y. The box spans
+// 40 columns from boxLeft (one editor moves it to column 18).
+inline constexpr int kDeleteBoxLeft = 5;
+bool ConfirmDelete(int boxLeft = kDeleteBoxLeft);
+
+// One part of a key legend: the key name in Red, then its word in Black.
+struct LegendEntry {
+  std::string_view key;
+  std::string_view word;
+};
+
+// Writes the legend on the help line from column 1, on LightGray. Prompts that
+// answer with a key use the same form ("Y" "es ", "N" "o").
+void ShowKeyLegend(std::span<const LegendEntry> legend);
+
+}  // namespace tvr
