@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Start-up in a real terminal: the screens of the task, direct-path,
+# missing-file and bad-command-line cases, cell for cell against the headless
+# screen, and a clean exit.
+source "$(dirname "$0")/lib.sh" "$@"
+
+# A task: the desktop, the status line and the clock; Esc leaves the file alone.
+mkdir -p "$E2E_DIR/home"
+printf 'ComPort 2\r\nUnknown line\r\n' > "$E2E_DIR/home/TOVRIN1.CFG"
+cp "$E2E_DIR/home/TOVRIN1.CFG" "$E2E_DIR/original"
+e2e_start env TVR=home "$E2E_BIN"
+e2e_wait_for "Line 1"
+e2e_compare_with_headless TVR=home -- ""
+e2e_expect_eq "status line" "$(printf '░%.0s' $(seq 1 69)) Line 1 ░░░" "$(e2e_row 23)"
+e2e_wait_for "Setupsession" && sleep 1.2
+[[ "$(e2e_row 24)" =~ [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$ ]] || e2e_fail "clock missing: $(e2e_row 24)"
+[ -f "$E2E_DIR/home/TOVRIN1.CF~" ] || e2e_fail "no temporary file while the session is open"
+e2e_keys Escape
+e2e_expect_eq "exit code" 0 "$(e2e_wait_exit)"
+cmp -s "$E2E_DIR/home/TOVRIN1.CFG" "$E2E_DIR/original" || e2e_fail "configuration file changed"
+[ ! -e "$E2E_DIR/home/TOVRIN1.CF~" ] || e2e_fail "temporary file left behind"
+tm kill-server; rm -f "$E2E_DIR/rc"
+
+# A direct path to a missing file (created empty), opened on the event manager.
+mkdir -p "$E2E_DIR/c/X"
+e2e_start env TVR=home TVRDRIVES=C=c "$E2E_BIN" 'C:\X\MAIN.CFG' /EVT
+e2e_wait_for 'C:\X\MAIN.CFG'
+e2e_compare_with_headless TVR=home TVRDRIVES=C=c -- "" 'C:\X\MAIN.CFG' /EVT
+e2e_expect_eq "help of Eventschedules" " Change the EventSchedules" "$(e2e_row 24 | cut -c1-26)"
+[ -f "$E2E_DIR/c/X/MAIN.CFG" ] && [ ! -s "$E2E_DIR/c/X/MAIN.CFG" ] || e2e_fail "MAIN.CFG not created empty"
+[ -f "$E2E_DIR/home/TOVRIN0.CF~" ] || e2e_fail "no TOVRIN0.CF~ in the home directory"
+e2e_keys Escape
+e2e_expect_eq "exit code" 0 "$(e2e_wait_exit)"
+tm kill-server; rm -f "$E2E_DIR/rc"
+
+# A bad command line: the usage stays readable on the normal screen, exit 1.
+e2e_start env TVR=home "$E2E_BIN" 100
+e2e_expect_eq "exit code" 1 "$(e2e_wait_exit)"
+e2e_wait_for "Usage : TVRSETUP [task] </EVT> </ENH>"
+e2e_wait_for "configfile as first parameter."
+tm kill-server; rm -f "$E2E_DIR/rc"
+
+# A file that cannot be created: the error stays readable, exit 1.
+e2e_start env TVR=missing "$E2E_BIN"
+e2e_expect_eq "exit code" 1 "$(e2e_wait_exit)"
+e2e_wait_for "Error    : Unable to create File."
+e2e_wait_for 'Filename : missing\TOVRIN1.CFG'
+
+e2e_done
