@@ -1,0 +1,59 @@
+#include "ui/choice_list.h"
+
+#include <algorithm>
+
+#include "ui/palette.h"
+
+namespace tvr {
+
+namespace {
+
+std::string Padded(const std::string& text, int width) {
+  std::string s = text;
+  if (static_cast<int>(s.size()) < width) s.append(static_cast<std::size_t>(width) - s.size(), ' ');
+  return s;
+}
+
+int ItemOfValue(const ChoiceList& list, std::int32_t value) {
+  const auto it = std::find_if(list.choices.begin(), list.choices.end(),
+                               [value](const Choice& c) { return c.value == value; });
+  return it == list.choices.end() ? 1 : static_cast<int>(it - list.choices.begin()) + 1;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> RunChoiceList(const ChoiceList& list, std::int32_t current) {
+  const int callerItem = CurrentItem();
+  const int count = static_cast<int>(std::min<std::size_t>(list.choices.size(), kMaxItems));
+  OpenTitledBox(list.box.x1, list.box.y1, list.box.x2, list.box.y2, kBoxAttr, kTitleAttr,
+                list.title);
+  SetCurrentItem(ItemOfValue(list, current));
+  std::optional<std::int32_t> chosen;
+  for (;;) {
+    for (int i = 0; i < count; ++i) {
+      const Choice& choice = list.choices[static_cast<std::size_t>(i)];
+      AddMenuItem(Padded(choice.label, list.labelWidth), list.box.x1 + 2, list.box.y1 + 1 + i,
+                  choice.help, list.topic);
+    }
+    ShowItems();
+    const int result = MenuSelect();
+    ClearItems();
+    if (result == result::kEsc) break;
+    if (result >= 1 && result <= count) {
+      chosen = list.choices[static_cast<std::size_t>(result - 1)].value;
+      break;
+    }
+  }
+  CloseWindow(true);
+  SetCurrentItem(callerItem);
+  return chosen;
+}
+
+std::string ChoiceLabel(const ChoiceList& list, std::int32_t value) {
+  for (const Choice& c : list.choices) {
+    if (c.value == value) return c.label;
+  }
+  return {};
+}
+
+}  // namespace tvr
