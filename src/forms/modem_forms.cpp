@@ -1,0 +1,7 @@
+#include "forms/settings_menus.h"
+
+namespace tvr {
+
+void OpenModemItem(int /*item*/, ConfigRecord& /*record*/) {}
+
+}  // namespace tvr
