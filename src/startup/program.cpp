@@ -3,7 +3,10 @@
 #include "startup/command_line.h"
 #include "startup/main_menu.h"
 #include "startup/session.h"
+#include "tools/run_program.h"
+#include "ui/global_keys.h"
 #include "ui/item_table.h"
+#include "ui/line_editor.h"
 #include "ui/screen.h"
 
 namespace tvr {
@@ -11,7 +14,11 @@ namespace tvr {
 ProgramExit RunTvrsetup(const ProgramArguments& arguments, TerminalBackend& backend) {
   InitScreen(backend);
   ShowTitleScreen();
+  ResetEditState();
   ResetMenus();
+  // Alt-O and Alt-J open a command shell from every key loop; the manual
+  // viewer is not there yet, so Shift/Ctrl/Alt-F1 do nothing.
+  SetGlobalKeyActions(GlobalKeyActions{.commandShell = [] { RunProgram(""); }});
   PresentScreen();
 
   SetupState state;
