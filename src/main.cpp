@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -35,7 +34,6 @@ void PrintLines(const std::vector<std::string>& lines, std::FILE* to) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::setlocale(LC_ALL, "");
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   const std::string programPath = ProgramPath(argc > 0 ? argv[0] : nullptr);
 
@@ -57,7 +55,7 @@ int main(int argc, char** argv) {
   std::string error;
   std::unique_ptr<tvr::TerminalBackend> terminal = tvr::OpenRealTerminal(&error);
   if (!terminal) {
-    std::fprintf(stderr, "tvrsetup: %s\n", error.c_str());
+    std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
 

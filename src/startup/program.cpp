@@ -18,7 +18,9 @@ ProgramExit RunTvrsetup(const ProgramArguments& arguments, TerminalBackend& back
   ResetMenus();
   // Alt-O and Alt-J open a command shell from every key loop; the manual
   // viewer is not there yet, so Shift/Ctrl/Alt-F1 do nothing.
-  SetGlobalKeyActions(GlobalKeyActions{.commandShell = [] { RunProgram(""); }});
+  GlobalKeyActions actions;
+  actions.commandShell = [] { RunProgram(""); };
+  SetGlobalKeyActions(std::move(actions));
   PresentScreen();
 
   SetupState state;

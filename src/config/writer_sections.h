@@ -1,0 +1,18 @@
+#pragma once
+// The four sections of the main configuration file, written in this order by
+// WriteConfiguration. Each writes its settings, in both modes, into out.
+#include "config/config_record.h"
+#include "config/writer_output.h"
+
+namespace tvr {
+
+// Port, modem, fax, voice and BBS settings: ComPort to NoBBSnext.
+void WriteModemSection(const ConfigRecord& record, ConfigOutput& out);
+// Paths, files, requests and logging: EventFile to SpcLoglevel.
+void WriteFilesSection(const ConfigRecord& record, ConfigOutput& out);
+// Log options, addresses, site, dialling, protocols, call control: ShortLog to BBSkick.
+void WriteSiteSection(const ConfigRecord& record, ConfigOutput& out);
+// Terminal, colours, node data, function keys and includes, then the closing lines.
+void WriteTerminalSection(const ConfigRecord& record, ConfigOutput& out);
+
+}  // namespace tvr

@@ -1,0 +1,279 @@
+#include "platform/real_terminal.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+
+#include "platform/ansi_screen.h"
+#include "platform/frame_writer.h"
+#include "platform/signals.h"
+
+namespace tvr {
+namespace {
+
+// A pseudo-terminal: the program sits on the slave side, the test plays the
+// terminal on the master side.
+class RealTerminalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    winsize size{};
+    size.ws_col = 80;
+    size.ws_row = 25;
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &size), 0);
+    fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+    ClearTerminationSignal();
+  }
+  void TearDown() override {
+    terminal_.reset();
+    if (master_ >= 0) close(master_);
+    close(slave_);
+    ClearTerminationSignal();
+  }
+
+  void Open(bool utf8 = true) {
+    RealTerminalOptions options;
+    options.inFd = slave_;
+    options.outFd = slave_;
+    options.term = "xterm-256color";
+    options.utf8 = utf8;
+    std::string error;
+    terminal_ = RealTerminal::Open(options, &error);
+    ASSERT_TRUE(terminal_) << error;
+  }
+
+  // Everything the program has written so far.
+  std::string Output() {
+    std::string text;
+    char buffer[8192];
+    for (;;) {
+      pollfd p = {master_, POLLIN, 0};
+      if (poll(&p, 1, 20) != 1) break;
+      const ssize_t n = read(master_, buffer, sizeof buffer);
+      if (n <= 0) break;
+      text.append(buffer, static_cast<std::size_t>(n));
+    }
+    return text;
+  }
+
+  void Type(std::string_view bytes) {
+    ASSERT_EQ(write(master_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+  void Resize(int columns, int rows) {
+    winsize size{};
+    size.ws_col = static_cast<unsigned short>(columns);
+    size.ws_row = static_cast<unsigned short>(rows);
+    ioctl(master_, TIOCSWINSZ, &size);
+    raise(SIGWINCH);  // the test process is not the pty's foreground group
+  }
+
+  termios SlaveModes() const {
+    termios modes{};
+    tcgetattr(slave_, &modes);
+    return modes;
+  }
+
+  static CellGrid Screen(std::uint8_t ch) {
+    CellGrid grid;
+    for (Cell& cell : grid.cells) cell = Cell{ch, 0x71};
+    grid.at(0, 0) = Cell{'S', 0x70};
+    return grid;
+  }
+
+  int master_ = -1;
+  int slave_ = -1;
+  std::unique_ptr<RealTerminal> terminal_;
+};
+
+bool Contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST_F(RealTerminalTest, RefusesWhatIsNoTerminal) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  RealTerminalOptions options;
+  options.inFd = fds[0];
+  options.outFd = fds[1];
+  options.term = "xterm";
+  std::string error;
+  EXPECT_FALSE(RealTerminal::Open(options, &error));
+  EXPECT_EQ(error, "tvrsetup needs a terminal: standard input and output must be a terminal.");
+  close(fds[0]);
+  close(fds[1]);
+}
+
+TEST_F(RealTerminalTest, EntersFullScreenAndGivesTheTerminalBack) {
+  Open();
+  const std::string enter = Output();
+  EXPECT_TRUE(Contains(enter, "\033[?1049h")) << enter;  // alternate screen
+  EXPECT_TRUE(Contains(enter, "\033[?1036h")) << enter;  // Alt as ESC prefix
+  EXPECT_TRUE(Contains(enter, "\033[?1h\033=")) << enter;  // keypad transmit (terminfo)
+  termios raw = SlaveModes();
+  EXPECT_EQ(raw.c_lflag & (ICANON | ECHO | ISIG), 0u);
+  EXPECT_EQ(raw.c_iflag & (ICRNL | IXON), 0u);
+
+  terminal_->Present(Screen(0xB0), CursorState{2, 3, CursorShape::Line});
+  Output();
+  terminal_.reset();
+  const std::string leave = Output();
+  for (std::string_view part : {"\033[0m", "\033[0 q", "\033[?25h", "\033[?1l\033>",
+                                "\033[?1036l", "\033[?1049l"}) {
+    EXPECT_TRUE(Contains(leave, part)) << ::testing::PrintToString(std::string(part));
+  }
+  const termios cooked = SlaveModes();
+  EXPECT_NE(cooked.c_lflag & ICANON, 0u);
+  EXPECT_NE(cooked.c_lflag & ECHO, 0u);
+}
+
+TEST_F(RealTerminalTest, LinuxConsoleHasItsOwnCursorShapesAndNoAlternateScreen) {
+  RealTerminalOptions options;
+  options.inFd = options.outFd = slave_;
+  options.term = "linux";
+  std::string error;
+  terminal_ = RealTerminal::Open(options, &error);
+  ASSERT_TRUE(terminal_) << error;
+  EXPECT_FALSE(Contains(Output(), "\033[?1049h"));
+  terminal_->Present(Screen(' '), CursorState{1, 1, CursorShape::Line});
+  EXPECT_TRUE(Contains(Output(), "\033[?2c"));
+  terminal_->Present(Screen(' '), CursorState{1, 1, CursorShape::Block});
+  EXPECT_TRUE(Contains(Output(), "\033[?6c"));
+  terminal_.reset();
+  const std::string leave = Output();
+  EXPECT_TRUE(Contains(leave, "\033[?0c")) << leave;
+  EXPECT_TRUE(Contains(leave, "\033[H\033[2J")) << leave;  // no screen of its own to leave
+}
+
+TEST_F(RealTerminalTest, PresentSendsOnlyWhatChanged) {
+  Open();
+  Output();
+  testing::AnsiScreen screen(80, 25);
+  CellGrid grid = Screen(0xB0);
+  terminal_->Present(grid, CursorState{});
+  screen.Feed(Output());
+  EXPECT_EQ(screen.At(5, 5).glyph, U'░');
+  EXPECT_EQ(screen.At(0, 0).glyph, U'S');
+
+  terminal_->Present(grid, CursorState{});
+  EXPECT_EQ(Output(), "");
+
+  grid.at(10, 10) = Cell{0xC9, 0x7F};
+  terminal_->Present(grid, CursorState{});
+  const std::string change = Output();
+  EXPECT_LE(change.size(), 24u);
+  screen.Feed(change);
+  EXPECT_EQ(screen.At(10, 10).glyph, U'╔');
+  EXPECT_TRUE(screen.Unknown().empty());
+}
+
+TEST_F(RealTerminalTest, AsciiOutsideUtf8Locales) {
+  Open(false);
+  Output();
+  CellGrid grid = Screen(0xB1);
+  grid.at(1, 1) = Cell{0xC9, 0x7F};
+  terminal_->Present(grid, CursorState{});
+  const std::string frame = Output();
+  for (unsigned char c : frame) ASSERT_LT(c, 0x80);
+  testing::AnsiScreen screen(80, 25);
+  screen.Feed(frame);
+  EXPECT_EQ(screen.At(1, 1).glyph, U'+');
+  EXPECT_EQ(screen.At(5, 5).glyph, U'#');
+}
+
+TEST_F(RealTerminalTest, KeysArriveDecoded) {
+  Open();
+  Type("\033[1;5Dx\033OP\033[15;2~");
+  EXPECT_EQ(terminal_->WaitKey(1000), PcKey::Extended(scan::kCtrlLeft));
+  EXPECT_EQ(terminal_->WaitKey(1000), PcKey::Char('x'));
+  EXPECT_EQ(terminal_->WaitKey(1000), PcKey::Extended(scan::kF1));
+  EXPECT_EQ(terminal_->WaitKey(1000),
+            PcKey::Extended(scan::FunctionKey(5, scan::FnModifier::Shift)));
+
+  // A lone Esc is answered after the short timeout, not the wait's.
+  Type("\033");
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(terminal_->WaitKey(2000), PcKey::Char(kCharEsc));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+
+  // No key: the wait ends at its timeout.
+  start = std::chrono::steady_clock::now();
+  EXPECT_EQ(terminal_->WaitKey(50), std::nullopt);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+}
+
+TEST_F(RealTerminalTest, ResizeBelowTheScreenShowsTheRequestAndBackRedraws) {
+  Open();
+  const CellGrid grid = Screen(0xB0);
+  terminal_->Present(grid, CursorState{});
+  Output();
+
+  Resize(60, 20);
+  EXPECT_EQ(terminal_->WaitKey(20), std::nullopt);
+  EXPECT_EQ(terminal_->Columns(), 60);
+  EXPECT_EQ(terminal_->Rows(), 20);
+  const std::string small = Output();
+  EXPECT_TRUE(Contains(small, TooSmallMessage(60, 20))) << small;
+  terminal_->Present(grid, CursorState{});  // keeps running, shows nothing else
+  EXPECT_EQ(Output(), "");
+
+  Resize(100, 30);
+  EXPECT_EQ(terminal_->WaitKey(20), std::nullopt);
+  testing::AnsiScreen screen(100, 30);
+  screen.Feed(Output());
+  EXPECT_EQ(screen.At(0, 0).glyph, U'S');
+  EXPECT_EQ(screen.At(79, 24).glyph, U'░');
+  EXPECT_EQ(screen.At(90, 5).glyph, U' ');  // the screen sits top left
+}
+
+TEST_F(RealTerminalTest, SuspendHandsTheTerminalOverAndResumeRedraws) {
+  Open();
+  const CellGrid grid = Screen(0xB0);
+  terminal_->Present(grid, CursorState{});
+  Output();
+
+  terminal_->Suspend();
+  EXPECT_TRUE(Contains(Output(), "\033[?1049l"));
+  EXPECT_NE(SlaveModes().c_lflag & ICANON, 0u);
+
+  terminal_->Resume();
+  EXPECT_TRUE(Contains(Output(), "\033[?1049h"));
+  EXPECT_EQ(SlaveModes().c_lflag & ICANON, 0u);
+  terminal_->Present(grid, CursorState{});
+  EXPECT_TRUE(Contains(Output(), "\033[2J"));  // everything again
+}
+
+TEST_F(RealTerminalTest, TerminationSignalEndsTheWait) {
+  Open();
+  raise(SIGTERM);
+  try {
+    terminal_->WaitKey(1000);
+    ADD_FAILURE() << "the wait went on";
+  } catch (const TerminatedBySignal& terminated) {
+    EXPECT_EQ(terminated.signo, SIGTERM);
+  }
+}
+
+TEST_F(RealTerminalTest, ClosedTerminalEndsInput) {
+  Open();
+  close(master_);
+  master_ = -1;
+  EXPECT_THROW(terminal_->WaitKey(1000), InputEnded);
+}
+
+TEST_F(RealTerminalTest, BeepRingsTheBell) {
+  Open();
+  Output();
+  terminal_->Beep();
+  EXPECT_EQ(Output(), "\a");
+}
+
+}  // namespace
+}  // namespace tvr
