@@ -12,11 +12,11 @@ namespace tvr {
 namespace {
 
 std::FILE* OpenOrCreateForReading(const std::string& hostPath) {
-  if (std::FILE* f = std::fopen(hostPath.c_str(), "rb")) return f;
+  if (std::FILE* f = std::fopen(hostPath.c_str(), "rbe")) return f;
   std::FILE* created = std::fopen(hostPath.c_str(), "ab");
   if (created == nullptr) return nullptr;
   std::fclose(created);
-  return std::fopen(hostPath.c_str(), "rb");
+  return std::fopen(hostPath.c_str(), "rbe");
 }
 
 void CloseMainFile(Session& session) {

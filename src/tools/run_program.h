@@ -1,0 +1,24 @@
+#pragma once
+// Running a program with the setup program's screen put aside: the child gets
+// the real terminal, the screen comes back exactly afterwards, and a failure
+// or a non-zero exit code is shown for two seconds in the "DOS-Shell" box.
+// The command shell, the external editor and the compilers all come here.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/execute_command.h"
+
+namespace tvr {
+
+// Runs commandLine (empty: the interactive command interpreter) and reports.
+void RunProgram(std::string_view commandLine);
+
+// RunProgram with arguments appended, each reaching the program as exactly one
+// argument whatever characters it holds: the way to hand over a file name.
+void RunProgramWithArgs(std::string_view commandLine, const std::vector<std::string>& args);
+
+// The text the box shows for a result code.
+std::string ResultMessage(int result);
+
+}  // namespace tvr
