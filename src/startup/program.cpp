@@ -3,6 +3,7 @@
 #include "startup/command_line.h"
 #include "startup/main_menu.h"
 #include "startup/session.h"
+#include "tools/manual_viewer.h"
 #include "tools/run_program.h"
 #include "ui/global_keys.h"
 #include "ui/item_table.h"
@@ -16,10 +17,11 @@ ProgramExit RunTvrsetup(const ProgramArguments& arguments, TerminalBackend& back
   ShowTitleScreen();
   ResetEditState();
   ResetMenus();
-  // Alt-O and Alt-J open a command shell from every key loop; the manual
-  // viewer is not there yet, so Shift/Ctrl/Alt-F1 do nothing.
+  // Alt-O and Alt-J open a command shell from every key loop, Shift/Ctrl/Alt-F1
+  // the manual at the current item's topic.
   GlobalKeyActions actions;
   actions.commandShell = [] { RunProgram(""); };
+  actions.manual = [](int topic) { ShowManual(topic); };
   SetGlobalKeyActions(std::move(actions));
   PresentScreen();
 

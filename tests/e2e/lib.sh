@@ -40,7 +40,7 @@ e2e_wait_for() {
     sleep 0.05
   done
   e2e_fail "timed out waiting for: $text"
-  e2e_screen | sed 's/^/    | /' >&2
+  e2e_screen | sed -n '1,12p;23,25p' | sed 's/^/    | /' >&2
   return 1
 }
 

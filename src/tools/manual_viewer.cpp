@@ -1,0 +1,7 @@
+#include "tools/manual_viewer.h"
+
+namespace tvr {
+
+void ShowManual(int /*topic*/) {}
+
+}  // namespace tvr

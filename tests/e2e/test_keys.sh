@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Keys that depend on the terminal's encoding, through the real program:
+# Ctrl-arrows, Home/End and Ctrl-End in a field editor, the function keys with
+# Shift, Ctrl and Alt in a menu, under both TERM values of tmux.
+source "$(dirname "$0")/lib.sh" "$@"
+
+mkdir -p "$E2E_DIR/home"
+: > "$E2E_DIR/home/TOVRIN1.CFG"
+
+for term in tmux-256color screen-256color; do
+  TERM_NAME=$term e2e_start env TVR=home "$E2E_BIN"
+  e2e_wait_for "Line 1"
+  # Function keys with modifiers in the menu do nothing and leave it as it was.
+  e2e_keys F1 S-F1 C-F1 M-F1 F2 S-F5 C-F10 M-F2 F12 Down
+  e2e_wait_for "Specify a direct main configuration file"
+  e2e_compare_with_headless TVR=home -- "<Down>"
+  # Direct CFG: word movement in the field editor.
+  e2e_keys Enter
+  e2e_wait_for "Filename : "
+  e2e_keys 'C:\TVR\OUT' Home C-Right X
+  e2e_wait_for 'Filename : C:\XTVR\OUT'
+  # From the end, Ctrl-Left stops on the last character of the previous word.
+  e2e_keys End C-Left Y
+  e2e_wait_for 'Filename : C:\XTVYR\OUT'
+  e2e_keys Home DC DC DC End BSpace
+  e2e_wait_for 'Filename : XTVYR\OU '
+  # Ctrl-End: the far end of the 127-character capacity; typing there scrolls by one.
+  e2e_keys C-End Q
+  e2e_wait_for "Filename : $(printf '%46s' '')Q  "
+  e2e_keys Escape
+  e2e_wait_for "Specify a direct main configuration file"
+  e2e_keys Escape
+  e2e_expect_eq "$term: exit code" 0 "$(e2e_wait_exit)"
+  tm kill-server; rm -f "$E2E_DIR/rc"
+done
+
+e2e_done
