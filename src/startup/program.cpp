@@ -3,6 +3,8 @@
 #include "startup/command_line.h"
 #include "startup/main_menu.h"
 #include "startup/session.h"
+#include "forms/system_file_editor.h"
+#include "tools/external_editor.h"
 #include "tools/manual_viewer.h"
 #include "tools/run_program.h"
 #include "ui/global_keys.h"
@@ -28,6 +30,15 @@ ProgramExit RunTvrsetup(const ProgramArguments& arguments, TerminalBackend& back
   SetupState state;
   state.environment = arguments.environment;
   state.programPath = arguments.programPath;
+  // Forms open files (the info texts) in the external editor of the session,
+  // for as long as this run's state lives.
+  ResetLastFreeFileName();
+  SetSystemFileEditor([&state](std::string_view name) {
+    EditFile(name, state.editorCommand.str());
+  });
+  struct EditorRegistration {
+    ~EditorRegistration() { SetSystemFileEditor({}); }
+  } editorRegistration;
 
   const auto taskVariable =
       state.environment ? state.environment("TASK") : std::optional<std::string>{};

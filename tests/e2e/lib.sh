@@ -7,20 +7,29 @@ E2E_GRID=$(readlink -f "${2:-}")        # tvr_capture_grid
 E2E_HEADLESS=$(readlink -f "${3:-}")    # tvr_headless_screen
 export LC_ALL=C.UTF-8
 E2E_DIR=$(mktemp -d /tmp/tvr-e2e-XXXXXX)
-E2E_SOCK="tvr-e2e-$$"
+E2E_RUN=0
+E2E_SOCK="tvr-e2e-$$-0"
 E2E_FAILED=0
 
 tm() { tmux -u -L "$E2E_SOCK" -f /dev/null "$@"; }
 
 e2e_cleanup() {
-  tm kill-server 2>/dev/null
+  local run
+  for run in $(seq 0 "$E2E_RUN"); do
+    tmux -L "tvr-e2e-$$-$run" kill-server 2>/dev/null
+  done
   rm -rf "$E2E_DIR"
 }
 trap e2e_cleanup EXIT
 
-# Starts a command in a fresh 80x25 pane. TERM_NAME (default tmux-256color) is
-# the TERM the program sees; the exit code lands in $E2E_DIR/rc.
+# Starts a command in a fresh 80x25 pane of a server of its own (the server of
+# the previous start is ended). TERM_NAME (default tmux-256color) is the TERM
+# the program sees; the exit code lands in $E2E_DIR/rc.
 e2e_start() {
+  tm kill-server 2>/dev/null
+  rm -f "$E2E_DIR/rc"
+  E2E_RUN=$((E2E_RUN + 1))
+  E2E_SOCK="tvr-e2e-$$-$E2E_RUN"
   local term="${TERM_NAME:-tmux-256color}"
   local cmd
   cmd=$(printf '%q ' "$@")

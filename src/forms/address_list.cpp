@@ -1,0 +1,291 @@
+// The address list: the system's 256 AKAs with their domains, 17 at a time
+// in a scrolling window. Entry 1 is the main address. Deleting and inserting
+// close the list up again, so that the used entries stand together from
+// entry 1; F3 sorts every entry behind the main address.
+#include <algorithm>
+#include <span>
+#include <string>
+
+#include "config/net_address.h"
+#include "forms/address_lists.h"
+#include "ui/item_table.h"
+#include "ui/line_editor.h"
+#include "ui/line_functions.h"
+#include "ui/messages.h"
+#include "ui/palette.h"
+#include "ui/screen.h"
+
+namespace tvr {
+
+namespace {
+
+// The System pull-down, drawn again behind the list.
+constexpr Rect kSystemPullDown{15, 1, 30, 13};
+
+constexpr Rect kBox{7, 2, 53, 21};
+constexpr std::string_view kTitle = "AKAs";
+constexpr std::string_view kColumnHead = "Node                    Domain";
+constexpr int kColumnHeadX = 13;
+constexpr int kColumnHeadY = 3;
+constexpr int kLegendX = 9;  // on the bottom border
+
+constexpr int kEntries = 256;
+constexpr int kRows = 17;
+constexpr int kLastTop = kEntries - kRows + 1;  // entries 240-256 fill the last page
+constexpr int kRowX = 9;
+constexpr int kFirstRowY = 4;
+constexpr std::string_view kRowHelp = "Your addresses (first is mainaddres, max 256 <g>)";
+constexpr int kRowTopic = 257;
+
+// A row: the entry number in 4 columns, the address up to column 28, the
+// first 15 characters of the domain up to column 43.
+constexpr int kNumberWidth = 4;
+constexpr int kAddressEnd = 28;
+constexpr int kDomainShown = 15;
+constexpr int kRowWidth = 43;
+
+// Where an entry is edited on its row. The address field holds the longest
+// address there is, 65535:65535/65535.65535.
+constexpr int kAddressX = 13;
+constexpr int kAddressWidth = 23;
+constexpr int kAddressCapacity = 23;
+constexpr int kDomainX = 37;
+constexpr int kDomainWidth = 15;
+constexpr int kDomainCapacity = static_cast<int>(decltype(AkaSlot::domain)::kCapacity);
+// In the file the domain follows the address after an at-sign up to a comment:
+// a ";" in it would cut it short when the file is read again.
+constexpr std::string_view kDomainRefused = ";";
+
+constexpr MessageLine kFullLines[] = {
+    {13, 6, "Sorry, but Tovrin is limited to 256 AKAs..."},
+    {23, 8, " Press almost any key..."},
+};
+constexpr MessageBox kFullBox{
+    .x1 = 11, .y1 = 5, .x2 = 57, .y2 = 9, .title = "Insert", .lines = kFullLines};
+
+using Entries = std::span<AkaSlot, kEntries>;
+
+struct AddressList {
+  ConfigRecord& record;
+  Entries entries;
+  int top = 1;  // entry shown in the first row; the cursor row is the current item
+
+  AkaSlot& At(int entry) { return entries[static_cast<std::size_t>(entry - 1)]; }
+  int CursorEntry() const { return top + CurrentItem() - 1; }
+  int RowY(int row) const { return kFirstRowY + row - 1; }
+};
+
+std::string RowLabel(int entry, const AkaSlot& slot) {
+  std::string label = PadRight(std::to_string(entry), kNumberWidth);
+  label = PadRight(label + FormatAddress(slot.address), kAddressEnd);
+  return PadRight(label + std::string(Truncate(slot.domain.str(), kDomainShown)), kRowWidth);
+}
+
+void AddRows(AddressList& list) {
+  for (int row = 1; row <= kRows; ++row) {
+    const int entry = list.top + row - 1;
+    AddMenuItem(RowLabel(entry, list.At(entry)), kRowX, list.RowY(row), kRowHelp, kRowTopic);
+  }
+}
+
+void DrawFrameTexts() {
+  const Palette& c = Colors();
+  WriteAt(kColumnHeadX, kColumnHeadY, kColumnHead, c.Black, c.LightGray);
+  WriteAt(kLegendX, kBox.y2, " F3", c.Red, c.LightGray);
+  WriteAt(OutputX(), kBox.y2, " - Sort ", c.Black, c.LightGray);
+}
+
+// One pass that closes one gap: every free entry takes the one behind it.
+void CloseUp(Entries entries) {
+  for (std::size_t i = 0; i + 1 < entries.size(); ++i) {
+    if (!IsSlotUsed(entries[i])) {
+      entries[i] = entries[i + 1];
+      entries[i + 1] = AkaSlot{};
+    }
+  }
+  if (!IsSlotUsed(entries.back())) entries.back() = AkaSlot{};
+}
+
+bool IsFull(Entries entries) {
+  for (const AkaSlot& slot : entries) {
+    if (!IsSlotUsed(slot)) return false;
+  }
+  return true;
+}
+
+// Frees a place for a new entry in front of the one under the cursor and
+// returns it. The used entries from the cursor on move down into the next
+// free entry behind them. When the only free entries lie above the cursor
+// (left there by erased addresses), the entries between the nearest of them
+// and the cursor move up instead, so that nothing is pushed off the end of
+// the table and the new entry still stands just before the cursor's entry.
+int MakeRoom(AddressList& list, int entry) {
+  if (!IsSlotUsed(list.At(entry))) return entry;
+  int freeEntry = entry + 1;
+  while (freeEntry <= kEntries && IsSlotUsed(list.At(freeEntry))) ++freeEntry;
+  if (freeEntry <= kEntries) {
+    for (int e = freeEntry; e > entry; --e) list.At(e) = list.At(e - 1);
+    list.At(entry) = AkaSlot{};
+    return entry;
+  }
+  freeEntry = entry - 1;
+  while (IsSlotUsed(list.At(freeEntry))) --freeEntry;  // the table is not full
+  for (int e = freeEntry; e < entry - 1; ++e) list.At(e) = list.At(e + 1);
+  list.At(entry - 1) = AkaSlot{};
+  return entry - 1;
+}
+
+// The row label of an entry drawn highlighted, while it is being edited.
+void DrawEditedRow(AddressList& list, int entry, int y) {
+  const MenuColors& mc = MenuColor();
+  WriteCells(kRowX, y, Attr(mc.highlightFg, mc.highlightBg), RowLabel(entry, list.At(entry)));
+}
+
+// The address, and when it was left with Enter, the domain. An address
+// erased to nothing leaves the entry free where it stands.
+void EditEntry(AddressList& list, int entry, int y) {
+  list.record.changed = true;
+  AkaSlot& slot = list.At(entry);
+  std::string address = FormatAddress(slot.address);
+  if (EditText(kAddressX, y, kAddressWidth, kAddressCapacity, address) == EditExit::kEnter) {
+    slot.address = ParseAddress(address);
+    DrawEditedRow(list, entry, y);
+    std::string domain = slot.domain.str();
+    if (EditText(kDomainX, y, kDomainWidth, kDomainCapacity, domain, kDomainRefused) ==
+        EditExit::kEnter) {
+      slot.domain = domain;
+    }
+  }
+  HideCursor();
+}
+
+void EditAtCursor(AddressList& list) {
+  EditEntry(list, list.CursorEntry(), list.RowY(CurrentItem()));
+}
+
+void DeleteAtCursor(AddressList& list) {
+  if (!ConfirmDelete()) return;
+  list.At(list.CursorEntry()) = AkaSlot{};
+  list.record.changed = true;
+  CloseUp(list.entries);
+}
+
+void InsertAtCursor(AddressList& list) {
+  if (IsFull(list.entries)) {
+    ShowMessageBox(kFullBox);
+    return;
+  }
+  const int entry = MakeRoom(list, list.CursorEntry());
+  if (entry < list.CursorEntry()) {
+    // The new entry stands one above the cursor's: follow it.
+    if (CurrentItem() > 1) {
+      SetCurrentItem(CurrentItem() - 1);
+    } else {
+      --list.top;
+    }
+  }
+  AddRows(list);
+  ShowItems();
+  ForgetItems();
+  EditAtCursor(list);
+  CloseUp(list.entries);
+  list.record.changed = true;
+}
+
+void SortBehindMainAddress(AddressList& list) {
+  SortAddressSlots(list.entries.subspan(1),
+                   [](const AkaSlot& slot) -> const NetAddress& { return slot.address; });
+  list.record.changed = true;
+}
+
+int LastUsedEntry(AddressList& list) {
+  for (int e = kEntries; e > 1; --e) {
+    if (IsSlotUsed(list.At(e))) return e;
+  }
+  return 1;
+}
+
+void ShowTop(AddressList& list, int top, int row) {
+  list.top = top;
+  SetCurrentItem(row);
+}
+
+// What the keys of the list do besides choosing a row.
+struct ListKey {
+  int result;
+  void (*act)(AddressList&);
+};
+
+constexpr ListKey kListKeys[] = {
+    {result::kUpAtTop, [](AddressList& l) { l.top = std::max(1, l.top - 1); }},
+    {result::kDownAtBottom, [](AddressList& l) { l.top = std::min(kLastTop, l.top + 1); }},
+    {result::kPgUp,
+     [](AddressList& l) {
+       if (l.top > kRows) {
+         l.top -= kRows;
+       } else {
+         ShowTop(l, 1, 1);
+       }
+     }},
+    {result::kPgDn,
+     [](AddressList& l) {
+       if (l.top + kRows >= kLastTop) {
+         ShowTop(l, kLastTop, kRows);
+       } else {
+         l.top += kRows;
+       }
+     }},
+    {result::kHome, [](AddressList& l) { ShowTop(l, 1, 1); }},
+    {result::kEnd,
+     [](AddressList& l) {
+       const int last = LastUsedEntry(l);
+       if (last <= kLastTop) {
+         ShowTop(l, last, 1);
+       } else {
+         ShowTop(l, kLastTop, last - kLastTop + 1);
+       }
+     }},
+    {result::kDel, DeleteAtCursor},
+    {result::kIns, InsertAtCursor},
+    {result::kF3, SortBehindMainAddress},
+};
+
+}  // namespace
+
+void EditAddressList(ConfigRecord& record) {
+  AddressList list{.record = record, .entries = Entries(record.AKA)};
+  OpenTitledBox(kBox.x1, kBox.y1, kBox.x2, kBox.y2, kBoxAttr, kTitleAttr, kTitle);
+  DrawFrameTexts();
+  SetCurrentItem(1);
+  for (;;) {
+    AddRows(list);
+    ShowItems();
+    const int result = ListSelect(kRows, false);
+    ClearItems();
+    if (result == result::kEsc) break;
+    if (result >= 1 && result <= kRows) {
+      RedrawItems();
+      EditAtCursor(list);
+      continue;
+    }
+    for (const ListKey& key : kListKeys) {
+      if (key.result == result) {
+        key.act(list);
+        break;
+      }
+    }
+  }
+  CloseWindow(true);
+}
+
+void OpenAddressList(ConfigRecord& record) {
+  const int menuItem = CurrentItem();
+  OpenPlainBox(kSystemPullDown.x1, kSystemPullDown.y1, kSystemPullDown.x2, kSystemPullDown.y2,
+               kManagerFrameAttr);
+  RedrawItems();
+  EditAddressList(record);
+  CloseWindow(true);
+  SetCurrentItem(menuItem);
+}
+
+}  // namespace tvr

@@ -1,0 +1,19 @@
+#pragma once
+// The two list editors of the System menu: the system's own addresses (AKAs,
+// the first being the main address) and the domain lines that tell the mailer
+// which nodelist indexes serve which zones. Both edit the configuration record
+// in place and set its changed flag.
+#include "config/config_record.h"
+
+namespace tvr {
+
+// The editors themselves; each returns on Esc.
+void EditAddressList(ConfigRecord& record);
+void EditDomainList(ConfigRecord& record);
+
+// The System menu's entries to them: the System pull-down stays drawn behind
+// the list, and its highlighted item is the same again when the list closes.
+void OpenAddressList(ConfigRecord& record);
+void OpenDomainList(ConfigRecord& record);
+
+}  // namespace tvr
