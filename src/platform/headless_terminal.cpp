@@ -67,7 +67,7 @@ void HeadlessTerminal::Type(std::string_view script) {
   for (std::size_t i = 0; i < script.size(); ++i) {
     const char c = script[i];
     if (c != '<') {
-      script_.push_back(Step{false, PcKey::Char(static_cast<std::uint8_t>(c))});
+      script_.push_back(Step{Step::Kind::Key, PcKey::Char(static_cast<std::uint8_t>(c))});
       continue;
     }
     const std::size_t close = script.find('>', i + 1);
@@ -76,9 +76,11 @@ void HeadlessTerminal::Type(std::string_view script) {
     }
     const std::string_view name = script.substr(i + 1, close - i - 1);
     if (name == "snap") {
-      script_.push_back(Step{true, {}});
+      script_.push_back(Step{Step::Kind::Snap, {}});
+    } else if (name == "hook") {
+      script_.push_back(Step{Step::Kind::Hook, {}});
     } else if (auto key = KeyFromName(name)) {
-      script_.push_back(Step{false, *key});
+      script_.push_back(Step{Step::Kind::Key, *key});
     } else {
       throw std::invalid_argument("unknown key name <" + std::string(name) + ">");
     }
@@ -93,8 +95,12 @@ void HeadlessTerminal::Present(const CellGrid& grid, const CursorState& cursor) 
 }
 
 std::optional<PcKey> HeadlessTerminal::WaitKey(int /*timeoutMs*/) {
-  while (!script_.empty() && script_.front().snap) {
-    snapshots_.push_back(shown_);
+  while (!script_.empty() && script_.front().kind != Step::Kind::Key) {
+    if (script_.front().kind == Step::Kind::Snap) {
+      snapshots_.push_back(shown_);
+    } else if (hook_) {
+      hook_();
+    }
     script_.pop_front();
   }
   if (script_.empty()) {

@@ -2,6 +2,7 @@
 // A terminal without a terminal: keys come from a script, the screen is kept
 // for inspection. Tests drive the whole program through it.
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,9 @@ class HeadlessTerminal : public TerminalBackend {
   // Appends keys written as text: plain characters stand for themselves and
   // names in angle brackets for other keys, for example
   // "ab<Enter><Esc><F1><S-F1><C-F1><A-F1><A-x><C-Left><Up><PgDn><C-Y><lt>".
-  // "<snap>" records the screen as shown when the program next waits for a key.
+  // "<snap>" records the screen as shown when the program next waits for a key;
+  // "<hook>" runs the hook set with SetHook at that moment (a test's way to
+  // change the world while the program waits).
   // An unknown name throws std::invalid_argument.
   void Type(std::string_view script);
 
@@ -41,6 +44,8 @@ class HeadlessTerminal : public TerminalBackend {
   void RecordFrames(bool on) { recordFrames_ = on; }
   const std::vector<CellGrid>& Frames() const { return frames_; }
 
+  void SetHook(std::function<void()> hook) { hook_ = std::move(hook); }
+
   // Screens recorded by "<snap>", in order.
   const std::vector<CellGrid>& Snapshots() const { return snapshots_; }
 
@@ -56,7 +61,7 @@ class HeadlessTerminal : public TerminalBackend {
 
  private:
   struct Step {
-    bool snap = false;
+    enum class Kind { Key, Snap, Hook } kind = Kind::Key;
     PcKey key;
   };
   std::deque<Step> script_;
@@ -65,6 +70,7 @@ class HeadlessTerminal : public TerminalBackend {
   std::vector<CellGrid> snapshots_;
   std::vector<CellGrid> frames_;
   bool recordFrames_ = false;
+  std::function<void()> hook_;
   int beeps_ = 0;
   int suspends_ = 0;
   int resumes_ = 0;

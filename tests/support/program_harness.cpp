@@ -47,6 +47,7 @@ RunResult ProgramHarness::Run(const std::vector<std::string>& args, const std::s
   terminal_ = std::make_unique<HeadlessTerminal>();
   terminal_->Type(keys);
   terminal_->RecordFrames(true);
+  terminal_->SetHook(hook_);
   ProgramArguments arguments;
   arguments.args = args;
   arguments.programPath = programPath_;

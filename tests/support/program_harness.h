@@ -1,6 +1,7 @@
 #pragma once
 // Runs the whole program in-process on the headless terminal, in a scratch
 // home directory, with a chosen environment and a key script.
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ class ProgramHarness {
   std::optional<std::string> ReadFile(const std::string& relative) const;
   bool Exists(const std::string& relative) const;
 
+  // Runs at each "<hook>" of the next key scripts.
+  void SetHook(std::function<void()> hook) { hook_ = std::move(hook); }
+
   // Runs the program with args, typing keys; the screen stays in terminal().
   RunResult Run(const std::vector<std::string>& args, const std::string& keys = "");
 
@@ -48,6 +52,7 @@ class ProgramHarness {
   std::string programPath_;
   std::map<std::string, std::string> env_;
   std::unique_ptr<HeadlessTerminal> terminal_;
+  std::function<void()> hook_;
 };
 
 }  // namespace tvr::testing
