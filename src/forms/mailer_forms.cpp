@@ -1,6 +1,6 @@
 // The Mailer menu: each item opens its form while the pull-down stays drawn
-// behind it. Request, HydraControl, ExternalMail, Terminal, V7-Nodelist and
-// OutCallTries have no form yet and return at once.
+// behind it. Request, HydraControl, Terminal, V7-Nodelist and OutCallTries
+// have no form yet and return at once.
 #include "forms/mailer_forms.h"
 
 #include "forms/settings_menus.h"
@@ -24,6 +24,7 @@ constexpr MailerItem kMailerItems[] = {
     {1, RunCallControlForm},
     {2, RunMiscellaneousForm},
     {3, RunLoggingForm},
+    {6, RunExternalMailList},
 };
 
 }  // namespace

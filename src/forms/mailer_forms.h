@@ -15,6 +15,9 @@ void RunCallControlForm(ConfigRecord& record);
 void RunMiscellaneousForm(ConfigRecord& record);
 void RunLoggingForm(ConfigRecord& record);
 
+// The external-mail list: ten modem strings, each with its errorlevel.
+void RunExternalMailList(ConfigRecord& record);
+
 // Sub-forms of the Miscellaneous form.
 void RunScreenBlankForm(ConfigRecord& record);
 void RunProtocolForm(ConfigRecord& record);

@@ -217,7 +217,13 @@ void LineEdit::Type(std::uint8_t c) {
   const int position = Position();
   if (position > capacity_) return;
   if (position > Length()) {
-    // Typing past the end fills the gap with blanks.
+    // Typing past the end fills the gap with blanks; a field that must not
+    // hold a blank takes nothing there.
+    const bool gap = position > Length() + 1;
+    if (gap && options_.refused.find(' ') != std::string_view::npos) {
+      Beep();
+      return;
+    }
     text_.resize(static_cast<std::size_t>(position - 1), ' ');
     text_.push_back(static_cast<char>(c));
   } else if (gEdit.insert) {

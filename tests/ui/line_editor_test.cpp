@@ -265,6 +265,10 @@ TEST_F(LineEditorTest, RefusedCharactersBeepAndStayOut) {
       {EditUpper, " ", "<End> x<Enter>", "ABX", 1},
       {EditText, ",", "<End>,x<Enter>", "abx", 1},
       {EditText, ",", "<End> x<Enter>", "ab x", 0},
+      // Past the end the gap would be filled with refused blanks: nothing is taken.
+      {EditText, " ", "<End><Right><Right>x<Enter>", "ab", 1},
+      {EditText, " ", "<End>x<Enter>", "abx", 0},
+      {EditText, ",", "<End><Right><Right>x<Enter>", "ab  x", 0},
   };
   for (const auto& c : cases) {
     const int beepsBefore = terminal_.Beeps();
