@@ -1,6 +1,8 @@
 #include "platform/frame_writer.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 
 #include "platform/cp437.h"
@@ -60,8 +62,17 @@ std::size_t CursorPositionLength(int x, int y) {
 }  // namespace
 
 std::string TooSmallMessage(int columns, int rows) {
-  return "tvrsetup needs a terminal of at least 80x25; this one is " + std::to_string(columns) +
-         "x" + std::to_string(rows) + ". Please enlarge it.";
+  // The longest wording that still fits on one line of the terminal.
+  const std::string size = std::to_string(columns) + "x" + std::to_string(rows);
+  const std::string wordings[] = {
+      "tvrsetup needs a terminal of at least 80x25; this one is " + size + ". Please enlarge it.",
+      "Please enlarge the terminal to 80x25 (now " + size + ").",
+      "Enlarge to 80x25",
+  };
+  for (const std::string& wording : wordings) {
+    if (static_cast<int>(wording.size()) <= columns) return wording;
+  }
+  return wordings[std::size(wordings) - 1].substr(0, static_cast<std::size_t>(std::max(columns, 0)));
 }
 
 FrameWriter::FrameWriter(FrameStyle style) : style_(std::move(style)) {}

@@ -15,6 +15,12 @@ e2e_expect_eq "status line" "$(printf '░%.0s' $(seq 1 69)) Line 1 ░░░" "
 e2e_wait_for "Setupsession" && sleep 1.2
 [[ "$(e2e_row 24)" =~ [0-2][0-9]:[0-5][0-9]:[0-5][0-9]$ ]] || e2e_fail "clock missing: $(e2e_row 24)"
 [ -f "$E2E_DIR/home/TOVRIN1.CF~" ] || e2e_fail "no temporary file while the session is open"
+# Too small a terminal gets a one-line request; back at 80x25 the screen is whole again.
+tm resize-window -t main -x 60 -y 20
+e2e_wait_for "Please enlarge the terminal to 80x25 (now 60x20)."
+tm resize-window -t main -x 80 -y 25
+e2e_wait_for "Tvr-Setup"
+e2e_compare_with_headless TVR=home -- ""
 e2e_keys Escape
 e2e_expect_eq "exit code" 0 "$(e2e_wait_exit)"
 cmp -s "$E2E_DIR/home/TOVRIN1.CFG" "$E2E_DIR/original" || e2e_fail "configuration file changed"

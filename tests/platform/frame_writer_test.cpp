@@ -218,8 +218,13 @@ TEST(FrameWriter, CursorShapesAndVisibility) {
 }
 
 TEST(FrameWriter, TooSmallTerminalGetsOneLineAndAFullRedrawAfterwards) {
-  EXPECT_EQ(TooSmallMessage(60, 20),
-            "tvrsetup needs a terminal of at least 80x25; this one is 60x20. Please enlarge it.");
+  // The request always fits on one line of the terminal.
+  EXPECT_EQ(TooSmallMessage(100, 20),
+            "tvrsetup needs a terminal of at least 80x25; this one is 100x20. Please enlarge it.");
+  EXPECT_EQ(TooSmallMessage(79, 25), "Please enlarge the terminal to 80x25 (now 79x25).");
+  EXPECT_EQ(TooSmallMessage(60, 20), "Please enlarge the terminal to 80x25 (now 60x20).");
+  EXPECT_EQ(TooSmallMessage(20, 5), "Enlarge to 80x25");
+  EXPECT_EQ(TooSmallMessage(10, 5), "Enlarge to");
   FrameWriter writer;
   const CellGrid grid = Desktop();
   writer.Render(grid, CursorState{});
