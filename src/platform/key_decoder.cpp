@@ -122,6 +122,7 @@ struct KeyDecoder::Step {
 
 TerminalFlavour FlavourFromTerm(std::string_view term) {
   if (term.starts_with("rxvt")) return TerminalFlavour::Rxvt;
+  if (term.starts_with("screen")) return TerminalFlavour::Screen;
   if (term == "linux" || term.starts_with("linux-")) return TerminalFlavour::LinuxConsole;
   return TerminalFlavour::Xterm;
 }
@@ -201,15 +202,18 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(std::string_view b, bool timedOut) con
   // ESC [ and ESC O start sequences; they are never Alt-[ or Alt-O.
   if (next == '[' || next == 'O') return DecodeSequence(b, 0, timedOut);
   if (next == 0x1B) {
-    // ESC ESC [ / ESC ESC O: rxvt's Alt in front of a whole sequence.
-    if (b.size() > 2 && (b[2] == '[' || b[2] == 'O')) {
+    // ESC ESC [ / ESC ESC O: rxvt's Alt in front of a whole sequence. Screen
+    // sends these bytes for Esc pressed shortly before a cursor or function
+    // key; it never puts Alt in front of a sequence itself.
+    const bool altPrefix = flavour_ != TerminalFlavour::Screen;
+    if (altPrefix && b.size() > 2 && (b[2] == '[' || b[2] == 'O')) {
       Step step = DecodeSequence(b, 1, timedOut);
       if (!step.needMore && step.key.id != Id::None) step.key.mods |= kModAlt;
       return step;
     }
     // ESC ESC otherwise: two Esc presses that arrived together (a fast typist,
-    // a slow link). The first is Esc at once; the second starts afresh, so
-    // neither is lost.
+    // a slow link), or under screen an Esc and the key after it. The first is
+    // Esc at once; the second starts afresh, so neither is lost.
     return Step::Key(1, Ch(kEsc));
   }
   // ESC and a character: Alt with that character.

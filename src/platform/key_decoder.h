@@ -16,8 +16,11 @@
 namespace tvr {
 
 // Families of terminals whose key strings differ where the generic reading
-// cannot tell them apart. tmux, GNU screen, PuTTY and Konsole are xterm-like.
-enum class TerminalFlavour { Xterm, Rxvt, LinuxConsole };
+// cannot tell them apart. tmux, PuTTY and Konsole are xterm-like. Screen (TERM
+// screen*, GNU screen and tmux when so set) sends xterm's keys too, but holds
+// a lone Esc back and sends it glued to the next key, so there ESC ESC [ is
+// Esc and then a key, not Alt with the key as under rxvt.
+enum class TerminalFlavour { Xterm, Screen, Rxvt, LinuxConsole };
 
 // The flavour a TERM value names.
 TerminalFlavour FlavourFromTerm(std::string_view term);

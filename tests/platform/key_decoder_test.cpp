@@ -119,6 +119,18 @@ const KeyRow kTerminalKeys[] = {
     {"tmux", Flavour::Xterm, "\t\x19\x03", "Tab C-Y #3"},
     {"tmux", Flavour::Xterm, "\033[1;5A", "Up"},  // no Ctrl-Up on the PC: plain Up
     {"tmux", Flavour::Xterm, "\033[1;2C", "Right"},
+    // GNU screen 4.9 inside tmux, keypad on: tmux's bytes; a lone Esc is held
+    // back and glued to a key that follows within screen's wait
+    {"screen", Flavour::Screen, "\033[1;2P\033[1;5P\033[1;3P", "S-F1 C-F1 A-F1"},
+    {"screen", Flavour::Screen, "\033[1;5D\033[1;5C\033[1;5F", "C-Left C-Right C-End"},
+    {"screen", Flavour::Screen, "\033[1~\033[4~\033[3~\x7f", "Home End Del BS"},
+    {"screen", Flavour::Screen, "\033OB\033[21~\033X", "Down F10 A-x"},
+    {"screen", Flavour::Screen, "\033\033OB", "Esc Down"},
+    {"screen", Flavour::Screen, "\033\033OP", "Esc F1"},
+    {"screen", Flavour::Screen, "\033\033[1~", "Esc Home"},
+    {"screen", Flavour::Screen, "\033\033[1;5D", "Esc C-Left"},
+    {"screen", Flavour::Screen, "\033\033[Z", "Esc S-Tab"},
+    {"screen", Flavour::Screen, "\033\033\033[24~", "Esc Esc F12"},
     // xterm
     {"xterm", Flavour::Xterm, "\033OH", "Home"},
     {"xterm", Flavour::Xterm, "\033OF", "End"},
@@ -330,7 +342,9 @@ TEST(KeyDecoder, FlavourFromTerm) {
   EXPECT_EQ(FlavourFromTerm("linux"), Flavour::LinuxConsole);
   EXPECT_EQ(FlavourFromTerm("linux-16color"), Flavour::LinuxConsole);
   EXPECT_EQ(FlavourFromTerm("tmux-256color"), Flavour::Xterm);
-  EXPECT_EQ(FlavourFromTerm("screen-256color"), Flavour::Xterm);
+  EXPECT_EQ(FlavourFromTerm("screen-256color"), Flavour::Screen);
+  EXPECT_EQ(FlavourFromTerm("screen"), Flavour::Screen);
+  EXPECT_EQ(FlavourFromTerm("screen.xterm-256color"), Flavour::Screen);
   EXPECT_EQ(FlavourFromTerm("xterm-256color"), Flavour::Xterm);
   EXPECT_EQ(FlavourFromTerm(""), Flavour::Xterm);
 }
