@@ -2,12 +2,12 @@
 // in a scrolling window. Entry 1 is the main address. Deleting and inserting
 // close the list up again, so that the used entries stand together from
 // entry 1; F3 sorts every entry behind the main address.
-#include <algorithm>
 #include <span>
 #include <string>
 
 #include "config/net_address.h"
 #include "forms/address_lists.h"
+#include "forms/scrolling_list.h"
 #include "ui/item_table.h"
 #include "ui/line_editor.h"
 #include "ui/line_functions.h"
@@ -18,9 +18,6 @@
 namespace tvr {
 
 namespace {
-
-// The System pull-down, drawn again behind the list.
-constexpr Rect kSystemPullDown{15, 1, 30, 13};
 
 constexpr Rect kBox{7, 2, 53, 21};
 constexpr std::string_view kTitle = "AKAs";
@@ -68,10 +65,10 @@ using Entries = std::span<AkaSlot, kEntries>;
 struct AddressList {
   ConfigRecord& record;
   Entries entries;
-  int top = 1;  // entry shown in the first row; the cursor row is the current item
+  ListView view{.entries = kEntries, .rows = kRows};
 
   AkaSlot& At(int entry) { return entries[static_cast<std::size_t>(entry - 1)]; }
-  int CursorEntry() const { return top + CurrentItem() - 1; }
+  int CursorEntry() const { return view.CursorEntry(); }
   int RowY(int row) const { return kFirstRowY + row - 1; }
 };
 
@@ -83,7 +80,7 @@ std::string RowLabel(int entry, const AkaSlot& slot) {
 
 void AddRows(AddressList& list) {
   for (int row = 1; row <= kRows; ++row) {
-    const int entry = list.top + row - 1;
+    const int entry = list.view.top + row - 1;
     AddMenuItem(RowLabel(entry, list.At(entry)), kRowX, list.RowY(row), kRowHelp, kRowTopic);
   }
 }
@@ -181,7 +178,7 @@ void InsertAtCursor(AddressList& list) {
     if (CurrentItem() > 1) {
       SetCurrentItem(CurrentItem() - 1);
     } else {
-      --list.top;
+      --list.view.top;
     }
   }
   AddRows(list);
@@ -205,44 +202,25 @@ int LastUsedEntry(AddressList& list) {
   return 1;
 }
 
-void ShowTop(AddressList& list, int top, int row) {
-  list.top = top;
-  SetCurrentItem(row);
-}
-
-// What the keys of the list do besides choosing a row.
-struct ListKey {
-  int result;
-  void (*act)(AddressList&);
-};
-
-constexpr ListKey kListKeys[] = {
-    {result::kUpAtTop, [](AddressList& l) { l.top = std::max(1, l.top - 1); }},
-    {result::kDownAtBottom, [](AddressList& l) { l.top = std::min(kLastTop, l.top + 1); }},
-    {result::kPgUp,
-     [](AddressList& l) {
-       if (l.top > kRows) {
-         l.top -= kRows;
-       } else {
-         ShowTop(l, 1, 1);
-       }
-     }},
+// The keys the address list answers in its own way: PgDn takes the last page
+// as soon as a page on would reach it, End goes to the last used entry, and
+// Del, Ins and F3 edit the table.
+constexpr ListKey<AddressList> kListKeys[] = {
     {result::kPgDn,
      [](AddressList& l) {
-       if (l.top + kRows >= kLastTop) {
-         ShowTop(l, kLastTop, kRows);
+       if (l.view.top + kRows >= kLastTop) {
+         l.view.ShowTop(kLastTop, kRows);
        } else {
-         l.top += kRows;
+         l.view.top += kRows;
        }
      }},
-    {result::kHome, [](AddressList& l) { ShowTop(l, 1, 1); }},
     {result::kEnd,
      [](AddressList& l) {
        const int last = LastUsedEntry(l);
        if (last <= kLastTop) {
-         ShowTop(l, last, 1);
+         l.view.ShowTop(last, 1);
        } else {
-         ShowTop(l, kLastTop, last - kLastTop + 1);
+         l.view.ShowTop(kLastTop, last - kLastTop + 1);
        }
      }},
     {result::kDel, DeleteAtCursor},
@@ -250,42 +228,17 @@ constexpr ListKey kListKeys[] = {
     {result::kF3, SortBehindMainAddress},
 };
 
+constexpr ListEditor<AddressList> kEditor{
+    .addRows = AddRows, .editAtCursor = EditAtCursor, .keys = kListKeys};
+
 }  // namespace
 
 void EditAddressList(ConfigRecord& record) {
   AddressList list{.record = record, .entries = Entries(record.AKA)};
   OpenTitledBox(kBox.x1, kBox.y1, kBox.x2, kBox.y2, kBoxAttr, kTitleAttr, kTitle);
   DrawFrameTexts();
-  SetCurrentItem(1);
-  for (;;) {
-    AddRows(list);
-    ShowItems();
-    const int result = ListSelect(kRows, false);
-    ClearItems();
-    if (result == result::kEsc) break;
-    if (result >= 1 && result <= kRows) {
-      RedrawItems();
-      EditAtCursor(list);
-      continue;
-    }
-    for (const ListKey& key : kListKeys) {
-      if (key.result == result) {
-        key.act(list);
-        break;
-      }
-    }
-  }
+  RunListEditor(list, list.view, kEditor);
   CloseWindow(true);
-}
-
-void OpenAddressList(ConfigRecord& record) {
-  const int menuItem = CurrentItem();
-  OpenPlainBox(kSystemPullDown.x1, kSystemPullDown.y1, kSystemPullDown.x2, kSystemPullDown.y2,
-               kManagerFrameAttr);
-  RedrawItems();
-  EditAddressList(record);
-  CloseWindow(true);
-  SetCurrentItem(menuItem);
 }
 
 }  // namespace tvr

@@ -7,13 +7,8 @@
 
 namespace tvr {
 
-// The editors themselves; each returns on Esc.
+// The editors; each returns on Esc.
 void EditAddressList(ConfigRecord& record);
 void EditDomainList(ConfigRecord& record);
-
-// The System menu's entries to them: the System pull-down stays drawn behind
-// the list, and its highlighted item is the same again when the list closes.
-void OpenAddressList(ConfigRecord& record);
-void OpenDomainList(ConfigRecord& record);
 
 }  // namespace tvr

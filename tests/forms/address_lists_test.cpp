@@ -7,14 +7,19 @@
 #include <functional>
 #include <string>
 
-#include "config/config_reader.h"
-#include "config/config_writer.h"
-#include "support/program_harness.h"
+#include "support/expected_file.h"
+#include "support/scenario_test.h"
+#include "support/screen_text.h"
 
 namespace tvr {
 namespace {
 
-using testing::ProgramHarness;
+using testing::ExpectedFile;
+using testing::Repeat;
+using testing::ScenarioTest;
+using testing::Text;
+using testing::TitleOf;
+using testing::Trimmed;
 
 constexpr std::uint8_t kBlackOnGrey = 0x70;
 constexpr std::uint8_t kRedOnGrey = 0x74;
@@ -26,12 +31,6 @@ constexpr const char* kOpenDomains = "<Right><Down><Down><Down><Down><Enter>";
 // Closes the list, leaves the menu bar and keeps the changes.
 constexpr const char* kCloseAndSave = "<Esc><Esc>Y";
 
-std::string Repeat(const std::string& keys, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += keys;
-  return s;
-}
-
 // AKA lines 2:240/1 .. 2:240/count.
 std::string Akas(int count) {
   std::string config;
@@ -39,57 +38,13 @@ std::string Akas(int count) {
   return config;
 }
 
-// What a save writes for config after edit was applied to its record.
-std::string Saved(std::string_view config, const std::function<void(ConfigRecord&)>& edit) {
-  ConfigRecord record;
-  InitConfigRecord(record);
-  LineSource source(config);
-  ReadConfiguration(record, source);
-  edit(record);
-  std::string out;
-  WriteConfiguration(record, out);
-  return out;
-}
-
-std::string Text(const CellGrid& g, int x, int y, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(g.at(x + i, y).ch));
-  return s;
-}
-
-// The title of a box whose top-right corner is at (x2, y): it ends two
-// columns before the corner.
-std::string TitleOf(const CellGrid& g, int x2, int y, std::string_view title) {
-  const int n = static_cast<int>(title.size());
-  return Text(g, x2 - n - 1, y, n);
-}
-
-std::string Trimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
-
-class ListTest : public ::testing::Test {
- protected:
-  void SetUp() override { h_.SetEnv("TVR", h_.dir()); }
-
-  void Run(const std::string& config, const std::string& keys) {
-    h_.WriteFile("TOVRIN1.CFG", config);
-    h_.Run({}, keys);
-  }
-  const CellGrid& Snap(std::size_t i = 0) { return h_.terminal().Snapshots().at(i); }
-  std::string File() { return h_.ReadFile("TOVRIN1.CFG").value_or(""); }
-
-  ProgramHarness h_;
-};
-
 // --- address list ------------------------------------------------------------------
 
 constexpr int kAddressRowX = 9;
 constexpr int kAddressFirstY = 4;
 constexpr int kAddressRows = 17;
 
-class AddressListTest : public ListTest {
+class AddressListTest : public ScenarioTest {
  protected:
   // The entry number shown in a row (1-17) of the list.
   static int EntryInRow(const CellGrid& g, int row) {
@@ -197,7 +152,7 @@ TEST_F(AddressListTest, EditsTheAddressAndThenTheDomain) {
     Run(config, std::string(kOpenAddresses) + "<Down><Enter>" + c.keys + "<snap>" + kCloseAndSave);
     EXPECT_EQ(RowText(Snap(), 2), c.row) << c.keys;
     EXPECT_EQ(CursorEntry(Snap()), 2) << c.keys;
-    EXPECT_EQ(File(), Saved(config, c.edit)) << c.keys;
+    EXPECT_EQ(File(), ExpectedFile(config, c.edit)) << c.keys;
     // The save question beeps once; a refused ";" once more.
     const bool refused = std::string(c.keys).find(';') != std::string::npos;
     EXPECT_EQ(h_.terminal().Beeps(), refused ? 2 : 1) << c.keys;
@@ -207,7 +162,7 @@ TEST_F(AddressListTest, EditsTheAddressAndThenTheDomain) {
 TEST_F(AddressListTest, VisitingKeepsALongDomainWhole) {
   const std::string config = "AKA 2:240/1@abcdefghijklmnopqrstuvwxyz0123\r\n";
   Run(config, std::string(kOpenAddresses) + "<Enter><Enter><End>!<Enter>" + kCloseAndSave);
-  EXPECT_EQ(File(), Saved(config, [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile(config, [](ConfigRecord& r) {
               r.AKA[0].domain = "abcdefghijklmnopqrstuvwxyz0123";
             }));
 }
@@ -237,7 +192,7 @@ TEST_F(AddressListTest, DeleteAsksAndClosesTheListUp) {
     EXPECT_EQ(Snap().at(13, 6).attr, kRedOnGrey);
     EXPECT_EQ(TitleOf(Snap(), 44, 5, "Delete"), "Delete");
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(RowText(Snap(1), row), c.rows[row - 1]) << c.keys;
-    EXPECT_EQ(File(), Saved(config, c.edit)) << c.keys;
+    EXPECT_EQ(File(), ExpectedFile(config, c.edit)) << c.keys;
   }
   // N, n and Esc keep the entry and change nothing: no question at the end.
   for (const char* answer : {"N", "n", "<Esc>"}) {
@@ -256,7 +211,7 @@ TEST_F(AddressListTest, InsertMakesRoomAtTheCursor) {
   EXPECT_EQ(RowText(Snap(0), 3), "3   2:240/2");
   EXPECT_EQ(RowText(Snap(0), 4), "4   2:240/3");
   EXPECT_EQ(RowText(Snap(1), 2), "2   1:1/1                   dom");
-  EXPECT_EQ(File(), Saved(config, [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile(config, [](ConfigRecord& r) {
               r.AKA[3] = r.AKA[2];
               r.AKA[2] = r.AKA[1];
               r.AKA[1] = {.address = {1, 1, 1, 0}, .domain = "dom"};
@@ -266,7 +221,7 @@ TEST_F(AddressListTest, InsertMakesRoomAtTheCursor) {
   for (const char* keys : {"<Esc>", "<Enter><Enter>"}) {
     Run(config, std::string(kOpenAddresses) + "<Down><Ins>" + keys + "<snap>" + kCloseAndSave);
     EXPECT_EQ(RowText(Snap(), 2), "2   2:240/2") << keys;
-    EXPECT_EQ(File(), Saved(config, [](ConfigRecord&) {})) << keys;
+    EXPECT_EQ(File(), ExpectedFile(config, [](ConfigRecord&) {})) << keys;
   }
 }
 
@@ -279,7 +234,7 @@ TEST_F(AddressListTest, InsertFillsTheLastFreeEntryThenReportsTheFullTable) {
   EXPECT_EQ(Text(Snap(0), 23, 8, 24), " Press almost any key...");
   EXPECT_EQ(RowText(Snap(1), 1), "1   1:1/1");
   EXPECT_EQ(RowText(Snap(1), 2), "2   2:240/1");
-  EXPECT_EQ(File(), Saved(config, [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile(config, [](ConfigRecord& r) {
               for (int i = 255; i > 0; --i) r.AKA[i] = r.AKA[i - 1];
               r.AKA[0] = {.address = {1, 1, 1, 0}, .domain = ""};
             }));
@@ -297,7 +252,7 @@ TEST_F(AddressListTest, InsertWithTheOnlyGapAboveTheCursorLosesNothing) {
   EXPECT_EQ(RowText(Snap(1), 8), "8   2:240/9");
   EXPECT_EQ(RowText(Snap(1), 9), "9   1:1/1");
   EXPECT_EQ(RowText(Snap(1), 10), "10  2:240/10");
-  EXPECT_EQ(File(), Saved(config, [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile(config, [](ConfigRecord& r) {
               for (int i = 2; i < 8; ++i) r.AKA[i] = r.AKA[i + 1];
               r.AKA[8] = {.address = {1, 1, 1, 0}, .domain = ""};
             }));
@@ -312,7 +267,7 @@ TEST_F(AddressListTest, SortKeepsTheMainAddressFirstAndGathersTheRest) {
   const char* rows[] = {"1   5:1/1                   main", "2   2:7/7", "3   3:1/9",
                         "4   3:1/9.1                 x", "5   3:2/2", "6"};
   for (int row = 1; row <= 6; ++row) EXPECT_EQ(RowText(Snap(), row), rows[row - 1]) << row;
-  EXPECT_EQ(File(), Saved(config, [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile(config, [](ConfigRecord& r) {
               const AkaSlot main = r.AKA[0], a = r.AKA[1], b = r.AKA[3], c = r.AKA[4],
                             d = r.AKA[5];
               for (AkaSlot& slot : r.AKA) slot = {};
@@ -340,7 +295,7 @@ std::string Domains() {
   return config;
 }
 
-class DomainListTest : public ListTest {
+class DomainListTest : public ScenarioTest {
  protected:
   // The line number of the line shown in a row (1-15).
   static int LineInRow(const CellGrid& g, int row) {
@@ -409,7 +364,7 @@ TEST_F(DomainListTest, EditsALineAsTypedAndEscKeepsIt) {
   };
   for (const Case& c : cases) {
     Run(config, std::string(kOpenDomains) + c.keys + kCloseAndSave);
-    EXPECT_EQ(File(), Saved(config, c.edit)) << c.keys;
+    EXPECT_EQ(File(), ExpectedFile(config, c.edit)) << c.keys;
   }
 }
 

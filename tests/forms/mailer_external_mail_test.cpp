@@ -8,14 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "config/config_reader.h"
-#include "config/config_writer.h"
-#include "support/program_harness.h"
+#include "support/expected_file.h"
+#include "support/scenario_test.h"
+#include "support/screen_text.h"
 
 namespace tvr {
 namespace {
 
-using testing::ProgramHarness;
+using testing::ExpectedFile;
+using testing::RecordEdit;
+using testing::Repeat;
+using testing::ScenarioTest;
+using testing::Text;
 
 constexpr std::uint8_t kBlackOnGrey = 0x70;
 constexpr std::uint8_t kBlackOnGreen = 0x20;
@@ -30,32 +34,6 @@ const std::string kLongString = "CONNECT/FAX/CLASS2.0/ECM/0123456789";
 const std::string kConfig =
     "ExternalMail ZyXEL 8\r\nExternalMail Hello 30\r\nExternalMail " + kLongString + " 120\r\n";
 
-std::string Downs(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "<Down>";
-  return s;
-}
-
-std::string Text(const CellGrid& g, int x, int y, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(g.at(x + i, y).ch));
-  return s;
-}
-
-using Edit = std::function<void(ConfigRecord&)>;
-
-// What a save writes for the configuration after edit was applied to its record.
-std::string Saved(const Edit& edit) {
-  ConfigRecord record;
-  InitConfigRecord(record);
-  LineSource source(kConfig);
-  ReadConfiguration(record, source);
-  edit(record);
-  std::string out;
-  WriteConfiguration(record, out);
-  return out;
-}
-
 ExternalMailSlot Slot(std::string_view text, std::int16_t level) {
   ExternalMailSlot slot;
   slot.text = text;
@@ -63,18 +41,10 @@ ExternalMailSlot Slot(std::string_view text, std::int16_t level) {
   return slot;
 }
 
-class ExternalMailListTest : public ::testing::Test {
+class ExternalMailListTest : public ScenarioTest {
  protected:
-  void SetUp() override { h_.SetEnv("TVR", h_.dir()); }
-
-  void Run(const std::string& keys) {
-    h_.WriteFile("TOVRIN1.CFG", kConfig);
-    h_.Run({}, kOpenList + keys);
-  }
-  const CellGrid& Snap(std::size_t i = 0) { return h_.terminal().Snapshots().at(i); }
-  std::string File() { return h_.ReadFile("TOVRIN1.CFG").value_or(""); }
-
-  ProgramHarness h_;
+  // Runs keys from the opened list on the known configuration.
+  void Run(const std::string& keys) { ScenarioTest::Run(kConfig, kOpenList + keys); }
 };
 
 TEST_F(ExternalMailListTest, ShowsTheTenEntriesOverTheMailerMenu) {
@@ -131,13 +101,14 @@ TEST_F(ExternalMailListTest, AnEmptiedStringKeepsNoLevel) {
   Run("<Down><Enter><C-Y><Enter><snap><Enter>NEW<Enter><snap><Enter>" + std::string(kCloseAndSave));
   EXPECT_EQ(Text(Snap(0), 12, 5, 36), std::string(36, ' '));
   EXPECT_EQ(Text(Snap(1), 44, 5, 3), "0  ");
-  EXPECT_EQ(File(), Saved([](ConfigRecord& r) { r.ExternalMail[1] = Slot("NEW", 0); }));
+  EXPECT_EQ(File(),
+            ExpectedFile(kConfig, [](ConfigRecord& r) { r.ExternalMail[1] = Slot("NEW", 0); }));
 }
 
 TEST_F(ExternalMailListTest, EditsReachTheSavedFile) {
   struct Case {
     std::string keys;
-    Edit edit;
+    RecordEdit edit;
   };
   const Case cases[] = {
       {"<Enter><C-Y>RING<Enter><C-Y>12<Enter>",
@@ -146,23 +117,23 @@ TEST_F(ExternalMailListTest, EditsReachTheSavedFile) {
        [](ConfigRecord& r) { r.ExternalMail[1].errorlevel = 7; }},
       // Esc leaves the string as it was; its level is still asked for.
       {"<Enter>abc<Esc><C-Y>3<Enter>", [](ConfigRecord& r) { r.ExternalMail[0].errorlevel = 3; }},
-      {Downs(4) + "<Enter>NEW<Enter>9<Enter>",
+      {Repeat("<Down>", 4) + "<Enter>NEW<Enter>9<Enter>",
        [](ConfigRecord& r) { r.ExternalMail[4] = Slot("NEW", 9); }},
       // A string longer than the field is edited whole, never cut to what is shown.
-      {Downs(2) + "<Enter><End>X<Enter><Enter>",
+      {Repeat("<Down>", 2) + "<Enter><End>X<Enter><Enter>",
        [](ConfigRecord& r) { r.ExternalMail[2].text = kLongString + "X"; }},
-      {Downs(2) + "<Enter><Enter><Enter>", [](ConfigRecord&) {}},
+      {Repeat("<Down>", 2) + "<Enter><Enter><Enter>", [](ConfigRecord&) {}},
   };
   for (const Case& c : cases) {
     Run(c.keys + kCloseAndSave);
-    EXPECT_EQ(File(), Saved(c.edit)) << c.keys;
+    EXPECT_EQ(File(), ExpectedFile(kConfig, c.edit)) << c.keys;
   }
 }
 
 TEST_F(ExternalMailListTest, LeavingBothEditorsWithEscStillCountsAsAChange) {
   Run("<Enter><Esc><Esc><Esc><Esc><snap>Y");
   EXPECT_EQ(Text(Snap(), 1, 24, static_cast<int>(kSaveQuestion.size())), kSaveQuestion);
-  EXPECT_EQ(File(), Saved([](ConfigRecord&) {}));
+  EXPECT_EQ(File(), ExpectedFile(kConfig, [](ConfigRecord&) {}));
 }
 
 TEST_F(ExternalMailListTest, TheStringRefusesWordSeparators) {
@@ -170,7 +141,8 @@ TEST_F(ExternalMailListTest, TheStringRefusesWordSeparators) {
   // it would split the entry when the file is read again.
   for (const std::string separator : {"<Space>", "\xFF"}) {
     Run("<Enter><End>" + separator + "A<Enter><Enter>" + kCloseAndSave);
-    EXPECT_EQ(File(), Saved([](ConfigRecord& r) { r.ExternalMail[0].text = "ZyXELA"; }))
+    EXPECT_EQ(File(),
+              ExpectedFile(kConfig, [](ConfigRecord& r) { r.ExternalMail[0].text = "ZyXELA"; }))
         << separator;
     EXPECT_EQ(h_.terminal().Beeps(), 2) << "the refused separator, and the save question";
   }

@@ -7,14 +7,19 @@
 #include <functional>
 #include <string>
 
-#include "config/config_reader.h"
-#include "config/config_writer.h"
-#include "support/program_harness.h"
+#include "support/expected_file.h"
+#include "support/scenario_test.h"
+#include "support/screen_text.h"
 
 namespace tvr {
 namespace {
 
-using testing::ProgramHarness;
+using testing::ExpectedFile;
+using testing::RecordEdit;
+using testing::Repeat;
+using testing::ScenarioTest;
+using testing::Text;
+using testing::TitleOf;
 
 constexpr std::uint8_t kBlackOnGrey = 0x70;
 constexpr std::uint8_t kBlueOnGrey = 0x71;
@@ -28,39 +33,8 @@ constexpr const char* kOpenLogging = "<Right><Right><Down><Down><Enter>";
 constexpr const char* kCloseAndSave = "<Esc><Esc>Y";
 constexpr std::string_view kSaveQuestion = "Changes have been made, press Y to make them permanent";
 
-std::string Downs(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "<Down>";
-  return s;
-}
 // Keys that choose item n (from 1) of a form that has just opened.
-std::string Choose(int n) { return Downs(n - 1) + "<Enter>"; }
-
-using Edit = std::function<void(ConfigRecord&)>;
-
-// What a save writes for config after edit was applied to its record.
-std::string Saved(std::string_view config, const Edit& edit) {
-  ConfigRecord record;
-  InitConfigRecord(record);
-  LineSource source(config);
-  ReadConfiguration(record, source);
-  edit(record);
-  std::string out;
-  WriteConfiguration(record, out);
-  return out;
-}
-
-std::string Text(const CellGrid& g, int x, int y, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(g.at(x + i, y).ch));
-  return s;
-}
-
-// The title of a box whose top-right corner is at (x2, y).
-std::string TitleOf(const CellGrid& g, int x2, int y, std::string_view title) {
-  const int n = static_cast<int>(title.size());
-  return Text(g, x2 - n - 1, y, n);
-}
+std::string Choose(int n) { return Repeat("<Down>", n - 1) + "<Enter>"; }
 
 // The cells where expected would stand.
 std::string TextAt(const CellGrid& g, int x, int y, std::string_view expected) {
@@ -70,28 +44,18 @@ std::string TextAt(const CellGrid& g, int x, int y, std::string_view expected) {
 // An edit made from a form that has just opened, and what it does to the record.
 struct EditCase {
   std::string keys;
-  Edit edit;
+  RecordEdit edit;
 };
 
-class MailerFormsTest : public ::testing::Test {
+class MailerFormsTest : public ScenarioTest {
  protected:
-  void SetUp() override { h_.SetEnv("TVR", h_.dir()); }
-
-  void Run(const std::string& config, const std::string& keys) {
-    h_.WriteFile("TOVRIN1.CFG", config);
-    h_.Run({}, keys);
-  }
   // Runs every case from the opened form through a save and compares the file.
   void RunEdits(const std::string& config, const char* open, const std::vector<EditCase>& cases) {
     for (const EditCase& c : cases) {
       Run(config, open + c.keys + kCloseAndSave);
-      EXPECT_EQ(File(), Saved(config, c.edit)) << c.keys;
+      EXPECT_EQ(File(), ExpectedFile(config, c.edit)) << c.keys;
     }
   }
-  const CellGrid& Snap(std::size_t i = 0) { return h_.terminal().Snapshots().at(i); }
-  std::string File() { return h_.ReadFile("TOVRIN1.CFG").value_or(""); }
-
-  ProgramHarness h_;
 };
 
 // --- Call Control ----------------------------------------------------------------
@@ -149,7 +113,7 @@ TEST_F(MailerFormsTest, VisitingAWideTextKeepsItWhole) {
   const std::string config = "NoCallFlags " + flags + "\r\n";
   Run(config, std::string(kOpenCallControl) + Choose(6) + "<Enter><snap>" + kCloseAndSave);
   EXPECT_EQ(Text(Snap(), 18, 8, 57), std::string(56, 'F') + " ");
-  EXPECT_EQ(File(), Saved(config, [](ConfigRecord&) {}));
+  EXPECT_EQ(File(), ExpectedFile(config, [](ConfigRecord&) {}));
 }
 
 TEST_F(MailerFormsTest, EscInAnEditorStillCountsAsAChange) {
@@ -192,7 +156,7 @@ TEST_F(MailerFormsTest, SliceDuringTransferStepsThroughItsThreeStates) {
   EXPECT_EQ(Text(Snap(0), 46, 7, 3), "Yes");
   EXPECT_EQ(Text(Snap(1), 46, 7, 3), "Dyn");
   EXPECT_EQ(Text(Snap(2), 46, 7, 3), "No ");
-  EXPECT_EQ(File(), Saved("", [](ConfigRecord& r) { r.SliceDuringTransfer = 0; }));
+  EXPECT_EQ(File(), ExpectedFile("", [](ConfigRecord& r) { r.SliceDuringTransfer = 0; }));
 }
 
 TEST_F(MailerFormsTest, ScreenBlankSubFormShowsTheStoredTimer) {
@@ -206,7 +170,7 @@ TEST_F(MailerFormsTest, ScreenBlankSubFormShowsTheStoredTimer) {
   EXPECT_EQ(Text(Snap(2), 46, 3, 4), "    ");
   EXPECT_EQ(Text(Snap(3), 46, 3, 4), "0  B");
   EXPECT_EQ(Snap(3).at(30, 3).attr, kBlackOnGreen);  // back on the item that opened it
-  EXPECT_EQ(File(), Saved("", [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile("", [](ConfigRecord& r) {
               r.ScreenBlank = 0;
               r.ScreenBlankBlank = true;
             }));
@@ -234,7 +198,8 @@ TEST_F(MailerFormsTest, MiscellaneousEditsAndSubForms) {
 
 TEST_F(MailerFormsTest, ProtocolAndScanSubFormsShowTheirItems) {
   Run("NoZAP\r\nStartUpScanDelay 5\r\n",
-      std::string(kOpenMiscellaneous) + Choose(12) + "<snap><Esc>" + Downs(7) + "<Enter><snap><Esc><Esc><Esc>");
+      std::string(kOpenMiscellaneous) + Choose(12) + "<snap><Esc>" + Choose(8) +
+          "<snap><Esc><Esc><Esc>");
   EXPECT_EQ(TitleOf(Snap(0), 42, 7, "Don't use at all"), "Don't use at all");
   const char* protocols[] = {"NoHydra         No ", "NoDirectZedZap  No ", "NoZedZap        Yes",
                              "NoRH1           No "};
@@ -268,12 +233,12 @@ TEST_F(MailerFormsTest, RingCounterIsEditedAtOnceWithItsHelpOnF1) {
   }
   // After the help the editor goes on with the text as it stood.
   EXPECT_EQ(Text(Snap(2), 11, 13, 10), "3 6 /0102 ");
-  EXPECT_EQ(File(), Saved(config, [](ConfigRecord& r) { r.RingCounter = "3 6 /0102 3"; }));
+  EXPECT_EQ(File(), ExpectedFile(config, [](ConfigRecord& r) { r.RingCounter = "3 6 /0102 3"; }));
 
   // Esc keeps the text, but the visit counts as a change.
   Run(config, std::string(kOpenMiscellaneous) + Choose(13) + "9<Esc><Esc><Esc><snap>Y");
   EXPECT_EQ(Text(Snap(), 1, 24, static_cast<int>(kSaveQuestion.size())), kSaveQuestion);
-  EXPECT_EQ(File(), Saved(config, [](ConfigRecord&) {}));
+  EXPECT_EQ(File(), ExpectedFile(config, [](ConfigRecord&) {}));
 }
 
 TEST_F(MailerFormsTest, CurrencySubFormTakesSingleKeys) {
@@ -291,7 +256,7 @@ TEST_F(MailerFormsTest, CurrencySubFormTakesSingleKeys) {
   EXPECT_EQ(Text(Snap(2), 40, 17, 2), "  ");
   EXPECT_EQ(Snap(2).at(41, 17).attr, kWhiteOnBlue);
   EXPECT_EQ(Text(Snap(3), 40, 17, 2), "2 ");
-  EXPECT_EQ(File(), Saved("", [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile("", [](ConfigRecord& r) {
               r.Currency = {.decimalDelimiter = ',', .thousandsDelimiter = '.', .divisor = 100,
                             .decimalDigits = 2};
             }));
@@ -299,7 +264,7 @@ TEST_F(MailerFormsTest, CurrencySubFormTakesSingleKeys) {
   for (const char* divisor : {"<C-Y>", "<C-Y>0", "<C-Y>-5"}) {
     Run(kMiscConfig, std::string(kOpenMiscellaneous) + Choose(17) + Choose(3) + divisor +
                          "<Enter><Esc>" + kCloseAndSave);
-    EXPECT_EQ(File(), Saved(kMiscConfig, [](ConfigRecord& r) { r.Currency.divisor = 1; }))
+    EXPECT_EQ(File(), ExpectedFile(kMiscConfig, [](ConfigRecord& r) { r.Currency.divisor = 1; }))
         << divisor;
   }
 }
@@ -354,7 +319,7 @@ TEST_F(MailerFormsTest, LogLetterBoxFlipsLettersAndCountsAsAChange) {
   EXPECT_EQ(Text(box, 30, 20, 26), "A FAXdebug             No ");
   EXPECT_EQ(box.at(30, 1).attr, kBlackOnGreen);
   EXPECT_EQ(Text(Snap(1), 19, 7, 40), LevelCells("+-E"));
-  EXPECT_EQ(File(), Saved(kLogConfig, [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile(kLogConfig, [](ConfigRecord& r) {
               r.LogLevel.Add('-');
               r.LogLevel.on[2] = false;  // ?
             }));
@@ -379,7 +344,8 @@ TEST_F(MailerFormsTest, LoggingEditsTextsSwitchAndFileNames) {
                       kCloseAndSave);
   EXPECT_EQ(Text(Snap(), 1, 24, 28), "Can't locate Path!  Create? ");
   EXPECT_TRUE(h_.Exists("LOGS"));
-  EXPECT_EQ(File(), Saved(kLogConfig, [](ConfigRecord& r) { r.SpcLogFile = "LOGS\\SPC.LOG"; }));
+  EXPECT_EQ(File(),
+            ExpectedFile(kLogConfig, [](ConfigRecord& r) { r.SpcLogFile = "LOGS\\SPC.LOG"; }));
 }
 
 }  // namespace

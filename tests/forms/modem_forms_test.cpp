@@ -7,14 +7,19 @@
 #include <functional>
 #include <string>
 
-#include "config/config_reader.h"
-#include "config/config_writer.h"
-#include "support/program_harness.h"
+#include "support/expected_file.h"
+#include "support/scenario_test.h"
+#include "support/screen_text.h"
 
 namespace tvr {
 namespace {
 
-using testing::ProgramHarness;
+using testing::ExpectedFile;
+using testing::Padded;
+using testing::Repeat;
+using testing::SameFile;
+using testing::ScenarioTest;
+using testing::Text;
 
 constexpr std::uint8_t kItemAttr = 0x70;       // Black on LightGray
 constexpr std::uint8_t kHighlightAttr = 0x20;  // Black on Green
@@ -23,76 +28,12 @@ constexpr std::uint8_t kLineAttr = 0x1F;       // White on Blue
 
 constexpr const char* kSave = "<Esc><Esc>Y";
 
-std::string Repeat(const std::string& key, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += key;
-  return s;
-}
-
 // Keys that open Modem menu item n from the first screen.
 std::string OpenModemItem(int n) {
   return "<Right><Right><Right>" + Repeat("<Down>", n - 1) + "<Enter>";
 }
 
-std::string Padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-ConfigRecord ReadRecord(std::string_view file) {
-  ConfigRecord record;
-  InitConfigRecord(record);
-  LineSource source(file);
-  ReadConfiguration(record, source);
-  return record;
-}
-
-// What a save writes after the edits: the file's settings, changed by edit.
-std::string Expected(std::string_view file, const std::function<void(ConfigRecord&)>& edit) {
-  ConfigRecord record = ReadRecord(file);
-  edit(record);
-  std::string out;
-  WriteConfiguration(record, out);
-  return out;
-}
-
-// Two files are the same; otherwise the first line in which they differ.
-::testing::AssertionResult SameFile(const std::string& saved, const std::string& expected) {
-  if (saved == expected) return ::testing::AssertionSuccess();
-  std::size_t start = 0;
-  for (int line = 1;; ++line) {
-    const std::size_t a = saved.find('\n', start);
-    const std::size_t e = expected.find('\n', start);
-    const std::string savedLine = saved.substr(start, a == std::string::npos ? a : a - start);
-    const std::string expectedLine =
-        expected.substr(start, e == std::string::npos ? e : e - start);
-    if (savedLine != expectedLine || a == std::string::npos || e == std::string::npos) {
-      return ::testing::AssertionFailure() << "line " << line << ": saved \"" << savedLine
-                                           << "\", expected \"" << expectedLine << "\"";
-    }
-    start = a + 1;
-  }
-}
-
-class ModemFormsTest : public ::testing::Test {
- protected:
-  void SetUp() override { h_.SetEnv("TVR", h_.dir()); }
-
-  void Run(const std::string& config, const std::string& keys) {
-    h_.WriteFile("TOVRIN1.CFG", config);
-    h_.Run({}, keys);
-  }
-  std::string Saved() const { return h_.ReadFile("TOVRIN1.CFG").value_or(""); }
-
-  const CellGrid& Snap(std::size_t i = 0) { return h_.terminal().Snapshots().at(i); }
-  static std::string Text(const CellGrid& g, int x, int y, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(g.at(x + i, y).ch));
-    return s;
-  }
-
-  ProgramHarness h_;
-};
+class ModemFormsTest : public ScenarioTest {};
 
 // --- Hard+Soft ----------------------------------------------------------------
 
@@ -130,9 +71,9 @@ TEST_F(ModemFormsTest, PortFormShowsAndEditsNumbersSwitchesStatesAndTheLineChar)
   EXPECT_EQ(Text(Snap(1), 46, 8, 4), "No  ");
   EXPECT_EQ(Text(Snap(2), 46, 9, 1), " ");
 
-  const std::string saved = Saved();
+  const std::string saved = File();
   EXPECT_NE(saved.find("\r\nComPort 3\r\n"), std::string::npos);
-  EXPECT_TRUE(SameFile(saved, Expected(config, [](ConfigRecord& r) {
+  EXPECT_TRUE(SameFile(saved, ExpectedFile(config, [](ConfigRecord& r) {
               r.ComPort = 3;
               r.PortLocked = true;
               r.FosDebugline = 0;
@@ -171,7 +112,7 @@ TEST_F(ModemFormsTest, CommandFormEditsTextsAndTheFourLineBox) {
   EXPECT_EQ(box.at(9, 7).attr, kLineAttr);
   EXPECT_EQ(Text(Snap(2), 17, 3, 57), Padded("ATZ|ATM1|", 57));
 
-  EXPECT_TRUE(SameFile(Saved(), Expected(config, [](ConfigRecord& r) {
+  EXPECT_TRUE(SameFile(File(), ExpectedFile(config, [](ConfigRecord& r) {
               r.ModemReset = "ATZ|ATM1|";
               r.ModemInit[1] = "ATX4|X";  // Esc on line 3 stored nothing there
             })));
@@ -197,7 +138,7 @@ TEST_F(ModemFormsTest, RejectFormEditsTheTwoLineBoxAndTheResponse) {
   EXPECT_EQ(Text(box, 9, 7, 7), "ATH1H0|");
   EXPECT_EQ(box.at(9, 8).attr, kLineAttr);
 
-  EXPECT_TRUE(SameFile(Saved(), Expected(config, [](ConfigRecord& r) {
+  EXPECT_TRUE(SameFile(File(), ExpectedFile(config, [](ConfigRecord& r) {
               r.ModemReject = {"ATH1H0|X", "ATZ"};
               r.RejectResponse = "CAUSE=34BE 2";
             })));
@@ -214,7 +155,7 @@ TEST_F(ModemFormsTest, CommandAndRejectFormsCountAsAChangeWhenTheyClose) {
     if (c.asks) {
       EXPECT_EQ(Text(Snap(), 1, 24, 54), "Changes have been made, press Y to make them permanent");
     }
-    EXPECT_EQ(Saved(), "ModemDial ATD\r\n") << c.item;
+    EXPECT_EQ(File(), "ModemDial ATD\r\n") << c.item;
   }
 }
 
@@ -240,7 +181,7 @@ TEST_F(ModemFormsTest, FaxFormEditsPathsTextsNumbersAndTheSwitch) {
   EXPECT_EQ(Text(Snap(1), 40, 4, 31), Padded("C:\\NOWHERE\\FAX", 31));
   EXPECT_EQ(Text(Snap(1), 1, 24, 18), "Path where Tovrin'");
 
-  EXPECT_TRUE(SameFile(Saved(), Expected(config, [](ConfigRecord& r) {
+  EXPECT_TRUE(SameFile(File(), ExpectedFile(config, [](ConfigRecord& r) {
               r.FaxInbound = "C:\\NOWHERE\\FAX";
               r.FaxLevel = 7;
               r.NoBBSnext = false;
@@ -288,7 +229,7 @@ TEST_F(ModemFormsTest, DialListPagesAndWrapsAtBothEnds) {
       EXPECT_EQ(g.at(4, 4 + row).attr, row == c.row ? kHighlightAttr : kItemAttr)
           << c.keys << " row " << row;
     }
-    EXPECT_EQ(Saved(), config) << "moving changes nothing";
+    EXPECT_EQ(File(), config) << "moving changes nothing";
   }
 }
 
@@ -302,8 +243,8 @@ TEST_F(ModemFormsTest, DialListEditsALineInPlace) {
   EXPECT_EQ(g.at(4, 5).attr, kHighlightAttr);
   EXPECT_EQ(Text(g, 4, 7, 70), Padded("", 70));
   EXPECT_EQ(Text(Snap(1), 4, 6, 70), Padded("+49- 0 ; national", 70));
-  EXPECT_TRUE(
-      SameFile(Saved(), Expected(config, [](ConfigRecord& r) { r.Dial[1] = "+49- 0 ; national"; })));
+  EXPECT_TRUE(SameFile(
+      File(), ExpectedFile(config, [](ConfigRecord& r) { r.Dial[1] = "+49- 0 ; national"; })));
 }
 
 // --- Flag Translations ------------------------------------------------------------
@@ -375,7 +316,7 @@ TEST_F(ModemFormsTest, FlagListEditsInsertsAndDeletes) {
   for (const Case& c : cases) {
     Run(c.config, OpenModemItem(5) + c.keys + kSave);
     SCOPED_TRACE(c.name);
-    EXPECT_TRUE(SameFile(Saved(), c.changed ? Expected(c.config, c.edit) : c.config));
+    EXPECT_TRUE(SameFile(File(), c.changed ? ExpectedFile(c.config, c.edit) : c.config));
     EXPECT_EQ(h_.terminal().Beeps(), c.beeps + (c.changed ? 1 : 0)) << c.name;  // + the question
   }
 }
@@ -395,7 +336,7 @@ TEST_F(ModemFormsTest, FlagListIsLimitedToFiftyEntries) {
   EXPECT_EQ(g.at(57, 9).ch, 0xBC);
   EXPECT_EQ(Text(g, 10, 6, 45), "Sorry, but Tovrin is limited to 50 entries...");
   EXPECT_EQ(Text(g, 21, 8, 24), " Press almost any key...");
-  EXPECT_TRUE(SameFile(Saved(), Expected(config, [](ConfigRecord& r) {
+  EXPECT_TRUE(SameFile(File(), ExpectedFile(config, [](ConfigRecord& r) {
               for (int i = 49; i > 0; --i) r.FlagTrans[static_cast<std::size_t>(i)] =
                                                r.FlagTrans[static_cast<std::size_t>(i - 1)];
               r.FlagTrans[0] = {"NEW", "", ""};

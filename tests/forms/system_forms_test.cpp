@@ -9,15 +9,20 @@
 #include <string>
 #include <vector>
 
-#include "config/config_reader.h"
-#include "config/config_writer.h"
 #include "forms/system_file_editor.h"
-#include "support/program_harness.h"
+#include "support/expected_file.h"
+#include "support/scenario_test.h"
+#include "support/screen_text.h"
 
 namespace tvr {
 namespace {
 
-using testing::ProgramHarness;
+using testing::ExpectedFile;
+using testing::Repeat;
+using testing::Row;
+using testing::ScenarioTest;
+using testing::Text;
+using testing::TitleOf;
 
 constexpr std::uint8_t kLabel = 0x70;        // Black on LightGray
 constexpr std::uint8_t kHighlighted = 0x20;  // Black on Green
@@ -44,52 +49,24 @@ const std::string kConfig =
     "Environment Windows\r\n"
     "VideoMode 25\r\n";
 
-// What a save writes for the configuration with the edits applied.
-std::string Saved(const std::string& config, const std::function<void(ConfigRecord&)>& edit) {
-  ConfigRecord record;
-  InitConfigRecord(record);
-  LineSource source(config);
-  ReadConfiguration(record, source);
-  edit(record);
-  std::string out;
-  WriteConfiguration(record, out);
-  return out;
-}
-
-std::string Repeat(const std::string& key, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += key;
-  return s;
-}
-
 // Keys that open item n of the System menu from the first screen.
 std::string OpenItem(int n) { return "<Right>" + Repeat("<Down>", n - 1) + "<Enter>"; }
 
 // Back in the menu: Esc asks whether to keep the changes, Y saves them.
 constexpr const char* kSave = "<Esc>Y";
 
-class SystemFormsTest : public ::testing::Test {
+class SystemFormsTest : public ScenarioTest {
  protected:
-  void SetUp() override {
-    h_.SetEnv("TVR", h_.dir());
-    h_.WriteFile("TOVRIN1.CFG", kConfig);
-  }
+  void SetUp() override { h_.WriteFile("TOVRIN1.CFG", kConfig); }
 
-  const CellGrid& Snap(std::size_t i) { return h_.terminal().Snapshots().at(i); }
-  static std::string Text(const CellGrid& g, int x, int y, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(g.at(x + i, y).ch));
-    return s;
-  }
   // A box's title stands in its top border, ending two columns before the
   // top-right corner at x2.
   static bool HasTitle(const CellGrid& g, int x2, int y1, const std::string& title) {
-    const int n = static_cast<int>(title.size());
-    return Text(g, x2 - n - 1, y1, n) == title;
+    return TitleOf(g, x2, y1, title) == title;
   }
   static bool ScreenHolds(const CellGrid& g, const std::string& text) {
     for (int y = 0; y < kScreenRows; ++y) {
-      if (Text(g, 0, y, kScreenColumns).find(text) != std::string::npos) return true;
+      if (Row(g, y).find(text) != std::string::npos) return true;
     }
     return false;
   }
@@ -99,9 +76,6 @@ class SystemFormsTest : public ::testing::Test {
     EXPECT_FALSE(run.inputEnded) << keys;
     EXPECT_EQ(run.exit.code, 0);
   }
-  std::string File() { return h_.ReadFile("TOVRIN1.CFG").value_or("<missing>"); }
-
-  ProgramHarness h_;
 };
 
 TEST_F(SystemFormsTest, SiteInfoShowsAndEditsTheSiteInformation) {
@@ -132,7 +106,7 @@ TEST_F(SystemFormsTest, SiteInfoShowsAndEditsTheSiteInformation) {
   EXPECT_EQ(Text(Snap(1), 17, 3, 12), "SiteInfo    ");
   EXPECT_EQ(Snap(1).at(17, 3).attr, kHighlighted);
 
-  EXPECT_EQ(File(), Saved(kConfig, [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile(kConfig, [](ConfigRecord& r) {
               r.Sysop = "Ann Other";
               r.MaxSpeed = 28800;
             }));
@@ -164,7 +138,7 @@ TEST_F(SystemFormsTest, InfoTextsEditFileNameAndPatternsApart) {
     const std::string config = kConfig + c.line + "\r\n";
     h_.WriteFile("TOVRIN1.CFG", config);
     RunAndSave(OpenItem(2) + "<Up><Enter>" + c.keys + "<Esc><Esc>" + kSave);
-    EXPECT_EQ(File(), Saved(config, [&c](ConfigRecord& r) {
+    EXPECT_EQ(File(), ExpectedFile(config, [&c](ConfigRecord& r) {
                 if (c.edit) c.edit(r);
               })) << c.line;
     if (!h_.terminal().Snapshots().empty()) {
@@ -223,7 +197,7 @@ TEST_F(SystemFormsTest, PathsOneChecksDirectoriesAndEditsIncludes) {
   EXPECT_TRUE(h_.Exists("NET/MAIL"));
   EXPECT_TRUE(h_.Exists("COST"));
   EXPECT_FALSE(h_.Exists("COST/COST.DAT")) << "a file name's check covers only its directory";
-  EXPECT_EQ(File(), Saved(kConfig, [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile(kConfig, [](ConfigRecord& r) {
               r.NetMail = "NET\\MAIL";
               r.CostDatFile = "COST\\COST.DAT";
               r.Include[1] = "TWO.CFG";
@@ -242,7 +216,7 @@ TEST_F(SystemFormsTest, PathsTwoKeepsTheViewersCaseAndUpperCasesTheRest) {
   EXPECT_EQ(Text(form, 18, 4, 56), "f:\\tools\\inspect.exe" + std::string(36, ' '));
   EXPECT_EQ(form.at(18, 4).attr, kValue);
   EXPECT_FALSE(h_.Exists("Tools"));
-  EXPECT_EQ(File(), Saved(kConfig, [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile(kConfig, [](ConfigRecord& r) {
               r.PktViewer = "Tools\\View.exe";
               r.RouteInfo = "ROUTE.$T";
             }));
@@ -284,7 +258,7 @@ TEST_F(SystemFormsTest, ChoiceBoxesHighlightTheStoredValueAndStoreTheChosenOne) 
     EXPECT_EQ(Text(g, b.x, lastRow, static_cast<int>(b.lastLabel.size())), b.lastLabel);
     EXPECT_EQ(g.at(b.x, firstRow + c.highlighted - 1).attr, kHighlighted) << b.title;
     EXPECT_EQ(g.at(b.x, firstRow + (c.highlighted == 1 ? 1 : 0)).attr, kLabel);
-    EXPECT_EQ(File(), Saved(kConfig, c.edit)) << b.title << c.keys;
+    EXPECT_EQ(File(), ExpectedFile(kConfig, c.edit)) << b.title << c.keys;
   }
 }
 
@@ -359,7 +333,7 @@ TEST_F(SystemFormsTest, FunctionKeysListAndKeyForms) {
   EXPECT_TRUE(HasTitle(Snap(3), 76, 6, "Action for ShF3"));
   EXPECT_EQ(h_.terminal().Beeps(), 2) << "the refused comma, and the save question";
 
-  EXPECT_EQ(File(), Saved(kConfig, [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile(kConfig, [](ConfigRecord& r) {
               r.KeyF[0] = KeyFSlot{"Mail2", "run.bat"};
               r.KeySF[2] = "sh3.exe";
             }));
@@ -383,7 +357,7 @@ TEST_F(SystemFormsTest, DriveSpaceGridEditsCountsByDriveLetter) {
   EXPECT_EQ(Text(Snap(1), 13, 6, 9), "5000     ");
   EXPECT_EQ(Text(Snap(1), 26, 16, 9), "77       ");
 
-  EXPECT_EQ(File(), Saved(kConfig, [](ConfigRecord& r) {
+  EXPECT_EQ(File(), ExpectedFile(kConfig, [](ConfigRecord& r) {
               r.MinDrvSpace['D' - 'C'].bytes = 5000;
               r.MinDrvSpace['Z' - 'C'].bytes = 77;
             }));
@@ -399,7 +373,7 @@ TEST_F(SystemFormsTest, KeyboardLockNeverShowsThePassword) {
   }
   EXPECT_EQ(Text(Snap(0), 28, 13, 7), "****** ");
   EXPECT_EQ(Text(Snap(1), 28, 13, 9), "******** ");
-  EXPECT_EQ(File(), Saved(kConfig, [](ConfigRecord& r) { r.KbdLock = "secret99"; }));
+  EXPECT_EQ(File(), ExpectedFile(kConfig, [](ConfigRecord& r) { r.KbdLock = "secret99"; }));
 }
 
 }  // namespace

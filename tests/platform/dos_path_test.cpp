@@ -8,14 +8,16 @@
 #include <fstream>
 #include <string>
 
+#include "support/scratch_dir.h"
+
 namespace tvr {
 namespace {
+
+using testing::ScratchDir;
 
 class DosPathTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tvr-dospath-XXXXXX";
-    root_ = ::mkdtemp(pattern);
     ::mkdir((root_ + "/c").c_str(), 0777);
     ::mkdir((root_ + "/c/Tvr").c_str(), 0777);
     ::mkdir((root_ + "/c/Tvr/outbound").c_str(), 0777);
@@ -24,11 +26,10 @@ class DosPathTest : public ::testing::Test {
     map['C'] = root_ + "/c";
     SetDriveMap(map);
   }
-  void TearDown() override {
-    SetDriveMap({});
-    std::system(("rm -rf '" + root_ + "'").c_str());
-  }
-  std::string root_;
+  void TearDown() override { SetDriveMap({}); }
+
+  ScratchDir scratch_{"dospath"};
+  const std::string root_ = scratch_.path();
 };
 
 TEST_F(DosPathTest, NamesBecomeHostPaths) {

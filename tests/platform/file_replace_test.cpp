@@ -9,8 +9,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/scratch_dir.h"
+
 namespace tvr {
 namespace {
+
+using testing::ScratchDir;
 
 std::string Slurp(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -21,12 +25,8 @@ std::string Slurp(const std::string& path) {
 
 class FileReplaceTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tvr-replace-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-  std::string dir_;
+  ScratchDir scratch_{"replace"};
+  const std::string dir_ = scratch_.path();
 };
 
 TEST_F(FileReplaceTest, NewContentsReplaceTheTargetAndKeepItsPermissions) {
@@ -52,8 +52,8 @@ TEST_F(FileReplaceTest, TargetOnAnotherFileSystemGetsTheContentsThroughItsOwnDir
       shmStat.st_dev == tmpStat.st_dev) {
     GTEST_SKIP() << "needs /dev/shm on a file system of its own";
   }
-  char pattern[] = "/dev/shm/tvr-replace-XXXXXX";
-  const std::string otherDir = ::mkdtemp(pattern);
+  const ScratchDir other("replace", "/dev/shm");
+  const std::string& otherDir = other.path();
   const std::string target = otherDir + "/MAIN.CFG";
   std::ofstream(target) << "old";
   const std::string temp = dir_ + "/TOVRIN0.CF~";
@@ -65,7 +65,6 @@ TEST_F(FileReplaceTest, TargetOnAnotherFileSystemGetsTheContentsThroughItsOwnDir
   EXPECT_NE(::access(temp.c_str(), F_OK), 0);
   std::system(("ls '" + otherDir + "' | wc -l > '" + dir_ + "/count'").c_str());
   EXPECT_EQ(Slurp(dir_ + "/count"), "1\n");  // no scratch file left beside the target
-  std::system(("rm -rf '" + otherDir + "'").c_str());
 }
 
 TEST_F(FileReplaceTest, FailedRenameLeavesTheOldFileAndSaysWhy) {

@@ -12,18 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_dir.h"
+
 namespace tvr {
 namespace {
 
+using testing::ScratchDir;
 using Argv = std::vector<std::string>;
 
 class ProcessTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/tvr-process-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
-  }
-  void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
 
   // A file in the scratch directory; executable when mode says so.
   std::string MakeFile(const std::string& name, mode_t mode = 0755) const {
@@ -33,7 +31,8 @@ class ProcessTest : public ::testing::Test {
     return path;
   }
 
-  std::string dir_;
+  ScratchDir scratch_{"process"};
+  const std::string dir_ = scratch_.path();
 };
 
 TEST_F(ProcessTest, ChildEndingBecomesExitCode) {

@@ -3,50 +3,28 @@
 // managers' memory check.
 #include <gtest/gtest.h>
 
-#include "config/config_reader.h"
-#include "config/config_writer.h"
 #include "platform/memory.h"
 #include "startup/menu_bar.h"
-#include "support/program_harness.h"
+#include "support/expected_file.h"
+#include "support/scenario_test.h"
+#include "support/screen_text.h"
 
 namespace tvr {
 namespace {
 
-using testing::ProgramHarness;
-
-// What a save writes for a file's settings with comments switched off.
-std::string WrittenCommandsOnly(std::string_view file) {
-  ConfigRecord record;
-  InitConfigRecord(record);
-  LineSource source(file);
-  ReadConfiguration(record, source);
-  record.writeComments = false;
-  std::string out;
-  WriteConfiguration(record, out);
-  return out;
-}
+using testing::ExpectedCommandsOnly;
+using testing::ScenarioTest;
+using testing::Text;
 
 constexpr std::uint8_t kBlackOnGrey = 0x70;
 constexpr std::uint8_t kBlackOnGreen = 0x20;
 
-class MainMenuTest : public ::testing::Test {
+class MainMenuTest : public ScenarioTest {
  protected:
-  void SetUp() override {
-    h_.SetEnv("TVR", h_.dir());
-    h_.WriteFile("TOVRIN1.CFG", kConfig);
-  }
+  void SetUp() override { h_.WriteFile("TOVRIN1.CFG", kConfig); }
   void TearDown() override { SetFreeMemoryForTests(std::nullopt); }
 
-  // The screen at the first snapshot of a run that types keys.
-  const CellGrid& Snap(std::size_t i = 0) { return h_.terminal().Snapshots().at(i); }
-  static std::string Text(const CellGrid& g, int x, int y, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(g.at(x + i, y).ch));
-    return s;
-  }
-
   static constexpr const char* kConfig = "ComPort 2\r\nWaitCarrier 45\r\n";
-  ProgramHarness h_;
 };
 
 TEST_F(MainMenuTest, FirstScreenShowsTheBarAndTheTvrSetupMenu) {
@@ -110,7 +88,7 @@ TEST_F(MainMenuTest, CommentsToggleChangesTheLabelAndAsksOnQuit) {
     EXPECT_FALSE(h_.Exists("TOVRIN1.CF~"));
     const std::string file = *h_.ReadFile("TOVRIN1.CFG");
     if (c.saved) {
-      EXPECT_EQ(file, WrittenCommandsOnly(kConfig));
+      EXPECT_EQ(file, ExpectedCommandsOnly(kConfig));
     } else {
       EXPECT_EQ(file, kConfig);
     }
@@ -131,7 +109,7 @@ TEST_F(MainMenuTest, ChangeLineAfterAnEditSavesTheOldLineAndReadsTheNew) {
   EXPECT_EQ(run.exit.code, 0);
   EXPECT_EQ(Text(Snap(0), 9, 10, 11), "Line     : ");
   EXPECT_EQ(Text(Snap(1), 77 - 8, 23, 8), " Line 2 ");
-  EXPECT_EQ(h_.ReadFile("TOVRIN1.CFG"), WrittenCommandsOnly(kConfig));
+  EXPECT_EQ(h_.ReadFile("TOVRIN1.CFG"), ExpectedCommandsOnly(kConfig));
   EXPECT_EQ(h_.ReadFile("TOVRIN2.CFG"), "ComPort 3\r\n");
   EXPECT_FALSE(h_.Exists("TOVRIN1.CF~"));
   EXPECT_FALSE(h_.Exists("TOVRIN2.CF~"));

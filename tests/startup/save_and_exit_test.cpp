@@ -6,28 +6,17 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "config/config_reader.h"
-#include "config/config_writer.h"
+#include "support/expected_file.h"
 #include "support/program_harness.h"
 
 namespace tvr {
 namespace {
 
+using testing::ExpectedCommandsOnly;
 using testing::ProgramHarness;
 
 // Tvr-Setup menu item 3 (Comments) counts as a change; then quit and answer.
 constexpr const char* kChangeAndQuit = "<Down><Down><Enter><Esc>";
-
-std::string WrittenWithoutComments(std::string_view file) {
-  ConfigRecord record;
-  InitConfigRecord(record);
-  LineSource source(file);
-  ReadConfiguration(record, source);
-  record.writeComments = false;
-  std::string out;
-  WriteConfiguration(record, out);
-  return out;
-}
 
 std::vector<std::string> Names(const std::string& dir) {
   std::vector<std::string> names;
@@ -46,7 +35,7 @@ TEST(SaveAndExit, SavesUnderTheNameStartUpOpened) {
   const auto run = h.Run({}, std::string(kChangeAndQuit) + "Y");
   EXPECT_EQ(run.exit.code, 0);
   EXPECT_EQ(Names(h.dir()), std::vector<std::string>{"tovrin1.cfg"});
-  EXPECT_EQ(h.ReadFile("tovrin1.cfg"), WrittenWithoutComments(config));
+  EXPECT_EQ(h.ReadFile("tovrin1.cfg"), ExpectedCommandsOnly(config));
 }
 
 TEST(SaveAndExit, KeepsThePermissionsOfTheOldFile) {

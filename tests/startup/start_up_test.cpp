@@ -6,26 +6,19 @@
 #include "platform/session_lock.h"
 #include "startup/command_line.h"
 #include "support/program_harness.h"
+#include "support/screen_text.h"
 
 namespace tvr {
 namespace {
 
+using testing::Padded;
 using testing::ProgramHarness;
+using testing::Row;
+using testing::Text;
 
 constexpr std::uint8_t kBlackOnGrey = 0x70;
 constexpr std::uint8_t kBlueOnGrey = 0x71;
 constexpr std::uint8_t kRedOnGrey = 0x74;
-
-std::string RowText(const CellGrid& grid, int y, int x = 0, int n = kScreenColumns) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(grid.at(x + i, y).ch));
-  return s;
-}
-
-std::string Padded(std::string s, std::size_t n = kScreenColumns) {
-  s.resize(n, ' ');
-  return s;
-}
 
 TEST(StartUpScreens, TitleScreenCellForCell) {
   ProgramHarness h;
@@ -33,9 +26,9 @@ TEST(StartUpScreens, TitleScreenCellForCell) {
   ASSERT_FALSE(h.terminal().Frames().empty());
   const CellGrid& title = h.terminal().Frames().front();
 
-  EXPECT_EQ(RowText(title, 0), Padded(" Please wait..."));
-  EXPECT_EQ(RowText(title, 24), Padded(" Working..."));
-  EXPECT_EQ(RowText(title, 10, 29, 22), " Tovrin Setup - V1.1h ");
+  EXPECT_EQ(Row(title, 0), Padded(" Please wait..."));
+  EXPECT_EQ(Row(title, 24), Padded(" Working..."));
+  EXPECT_EQ(Text(title, 29, 10, 22), " Tovrin Setup - V1.1h ");
   for (int x = 0; x < kScreenColumns; ++x) {
     EXPECT_EQ(title.at(x, 0).attr, kBlackOnGrey) << x;
     EXPECT_EQ(title.at(x, 24).attr, x <= 10 ? kRedOnGrey : kBlackOnGrey) << x;

@@ -10,94 +10,40 @@
 #include <string>
 #include <vector>
 
-#include "support/program_harness.h"
+#include "support/argument_recorder.h"
+#include "support/scenario_test.h"
+#include "support/scoped_env.h"
+#include "support/screen_text.h"
 #include "tools/external_editor.h"
 
 namespace tvr {
 namespace {
 
-using testing::ProgramHarness;
-using Argv = std::vector<std::string>;
-
-// Sets an environment variable of this process for a test and puts the old
-// value back (the editor's command interpreter comes from here).
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      ::setenv(name, value, 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
-std::string Downs(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "<Down>";
-  return s;
-}
+using testing::Argv;
+using testing::RecordedRuns;
+using testing::Repeat;
+using testing::ScenarioTest;
+using testing::ScopedEnv;
+using testing::Text;
+using testing::WriteRecorder;
 
 // Keys that choose Edit menu item n from the first screen.
-std::string EditItem(int n) { return "<Left>" + Downs(n - 1) + "<Enter>"; }
+std::string EditItem(int n) { return "<Left>" + Repeat("<Down>", n - 1) + "<Enter>"; }
 
-class EditMenuTest : public ::testing::Test {
+// The editor is a recorder that writes down the arguments of each run.
+class EditMenuTest : public ScenarioTest {
  protected:
   void SetUp() override {
     ResetLastFreeFileName();
-    h_.SetEnv("TVR", h_.dir());
     editor_ = h_.Path("editor.sh");
-    // Each run appends its arguments, NUL-terminated, and a line end.
-    h_.WriteFile("editor.sh", "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done >> '" +
-                                  h_.Path("argv.out") + "'\nprintf '\\n' >> '" +
-                                  h_.Path("argv.out") + "'\n");
-    ::chmod(editor_.c_str(), 0755);
-  }
-
-  void Run(const std::string& config, const std::string& keys) {
-    h_.WriteFile("TOVRIN1.CFG", config);
-    h_.Run({}, keys);
+    WriteRecorder(editor_, h_.Path("argv.out"));
   }
 
   // The arguments of every run of the editor, in order.
   std::vector<Argv> EditorRuns() const {
-    std::vector<Argv> runs;
-    Argv args;
-    std::string arg;
-    for (const char c : h_.ReadFile("argv.out").value_or("")) {
-      if (c == '\0') {
-        args.push_back(arg);
-        arg.clear();
-      } else if (c == '\n') {
-        runs.push_back(args);
-        args.clear();
-      } else {
-        arg.push_back(c);
-      }
-    }
-    return runs;
+    return RecordedRuns(h_.ReadFile("argv.out").value_or(""));
   }
 
-  const CellGrid& Snap(std::size_t i = 0) { return h_.terminal().Snapshots().at(i); }
-  static std::string Text(const CellGrid& g, int x, int y, int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(g.at(x + i, y).ch));
-    return s;
-  }
   // Whether some frame shown showed text at (x, y) (messages that stay for a
   // while without waiting for a key).
   bool Showed(int x, int y, const std::string& text) {
@@ -107,9 +53,8 @@ class EditMenuTest : public ::testing::Test {
     return false;
   }
 
-  ScopedEnv comspec_{"COMSPEC", nullptr};
+  ScopedEnv comspec_{"COMSPEC", std::nullopt};
   ScopedEnv shell_{"SHELL", "/bin/sh"};
-  ProgramHarness h_;
   std::string editor_;
 };
 

@@ -13,11 +13,18 @@
 
 #include "platform/dos_path.h"
 #include "platform/memory.h"
+#include "support/argument_recorder.h"
+#include "support/scoped_env.h"
+#include "support/scratch_dir.h"
 
 namespace tvr {
 namespace {
 
-using Argv = std::vector<std::string>;
+using testing::Argv;
+using testing::RecordedRuns;
+using testing::ScopedEnv;
+using testing::ScratchDir;
+using testing::WriteRecorder;
 
 // Arguments that a shell would turn into other words or other commands.
 const Argv kAwkwardNames = {
@@ -25,39 +32,11 @@ const Argv kAwkwardNames = {
     "*", "> out", "~", "C:\\TVR\\X.CFG", "", "tab\there",
 };
 
-// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      ::setenv(name, value->c_str(), 1);
-    } else {
-      ::unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      ::setenv(name_, old_->c_str(), 1);
-    } else {
-      ::unsetenv(name_);
-    }
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
-
 // A scratch directory made current, with a recorder program on PATH that
-// writes the arguments it got, NUL-terminated, into argv.out.
+// writes the arguments it got into argv.out.
 class ExecuteCommandTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tvr-exec-XXXXXX";
-    dir_ = ::mkdtemp(pattern);
     ASSERT_NE(::getcwd(previousDir_, sizeof previousDir_), nullptr);
     ASSERT_EQ(::chdir(dir_.c_str()), 0);
     ::mkdir((dir_ + "/bin").c_str(), 0755);
@@ -74,42 +53,33 @@ class ExecuteCommandTest : public ::testing::Test {
     comspec_.reset();
     path_.reset();
     ASSERT_EQ(::chdir(previousDir_), 0);
-    std::system(("rm -rf '" + dir_ + "'").c_str());
   }
 
   std::string MakeRecorder(const std::string& name) const {
     const std::string path = dir_ + "/" + name;
-    std::ofstream(path) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << dir_
-                        << "/argv.out'\n";
-    ::chmod(path.c_str(), 0755);
+    WriteRecorder(path, dir_ + "/argv.out");
     return path;
   }
 
-  // The arguments the recorder got last, or nullopt when it did not run.
+  // The arguments of the recorder's last run since the last look, or nullopt
+  // when it did not run.
   std::optional<Argv> Recorded() const {
     std::ifstream in(dir_ + "/argv.out", std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream bytes;
     bytes << in.rdbuf();
-    Argv args;
-    std::string arg;
-    for (const char c : bytes.str()) {
-      if (c == '\0') {
-        args.push_back(arg);
-        arg.clear();
-      } else {
-        arg.push_back(c);
-      }
-    }
     std::remove((dir_ + "/argv.out").c_str());
-    return args;
+    const std::vector<Argv> runs = RecordedRuns(bytes.str());
+    if (runs.empty()) return std::nullopt;
+    return runs.back();
   }
 
   bool Exists(const std::string& name) const {
     return ::access((dir_ + "/" + name).c_str(), F_OK) == 0;
   }
 
-  std::string dir_;
+  ScratchDir scratch_{"exec"};
+  const std::string dir_ = scratch_.path();
   std::string recorder_;
   char previousDir_[4096];
   std::optional<ScopedEnv> path_, comspec_, shell_;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/headless_terminal.h"
+#include "support/screen_text.h"
 #include "ui/global_keys.h"
 #include "ui/line_editor.h"
 #include "ui/palette.h"
@@ -41,13 +42,8 @@ struct Settings {
 enum Row { kName = 3, kCount, kFlag, kMode, kMark, kLines, kSecret, kWord, kChoice, kSub };
 constexpr int kValueX = 15;
 
-std::string Downs(int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += "<Down>";
-  return s;
-}
 // Keys that choose field n (from 1) when the form has just opened.
-std::string Choose(int n) { return Downs(n - 1) + "<Enter>"; }
+std::string Choose(int n) { return testing::Repeat("<Down>", n - 1) + "<Enter>"; }
 
 class FormTest : public ::testing::Test {
  protected:
@@ -105,12 +101,8 @@ class FormTest : public ::testing::Test {
 
   std::string Value(int row, int width) const { return terminal_.Text(kValueX, row, width); }
   std::string SnapValue(int snap, int row, int width) const {
-    std::string s;
-    for (int i = 0; i < width; ++i) {
-      s.push_back(static_cast<char>(
-          terminal_.Snapshots().at(static_cast<std::size_t>(snap)).at(kValueX + i, row).ch));
-    }
-    return s;
+    return testing::Text(terminal_.Snapshots().at(static_cast<std::size_t>(snap)), kValueX, row,
+                         width);
   }
 
   HeadlessTerminal terminal_;

@@ -7,12 +7,16 @@
 
 #include "platform/headless_terminal.h"
 #include "platform/memory.h"
+#include "support/screen_text.h"
 #include "ui/global_keys.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
 namespace tvr {
 namespace {
+
+using testing::Padded;
+using testing::Text;
 
 constexpr std::uint8_t kPlain = 0x70;      // black on light grey
 constexpr std::uint8_t kHighlight = 0x20;  // black on green
@@ -21,18 +25,9 @@ constexpr std::uint8_t kMarkedHighlight = 0x24;
 constexpr int kListHelpX = 1;
 constexpr int kListHelpY = 22;
 
-std::string TextAt(int x, int y, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(ScreenCells().at(x + i, y).ch));
-  return s;
-}
+std::string TextAt(int x, int y, int n) { return Text(ScreenCells(), x, y, n); }
 
 std::uint8_t AttrAt(int x, int y) { return ScreenCells().at(x, y).attr; }
-
-std::string Padded(std::string s, std::size_t width) {
-  s.resize(width, ' ');
-  return s;
-}
 
 class ItemTableTest : public ::testing::Test {
  protected:

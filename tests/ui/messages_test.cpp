@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/headless_terminal.h"
+#include "support/screen_text.h"
 #include "ui/global_keys.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
@@ -12,14 +13,10 @@
 namespace tvr {
 namespace {
 
+using testing::Text;
+
 constexpr std::uint8_t kText = 0x70;  // black on light grey
 constexpr std::uint8_t kKey = 0x74;   // red on light grey
-
-std::string TextIn(const CellGrid& grid, int x, int y, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(grid.at(x + i, y).ch));
-  return s;
-}
 
 class MessagesTest : public ::testing::Test {
  protected:
@@ -49,13 +46,13 @@ TEST_F(MessagesTest, NotEnoughMemoryNamesTheMinimumAndClosesOnAnyKey) {
   EXPECT_TRUE(ScreenCells().cells == before_.cells);
 
   const CellGrid& box = Shown();
-  EXPECT_EQ(TextIn(box, 26, 5, 27), "Sorry, not enough memory...");
+  EXPECT_EQ(Text(box, 26, 5, 27), "Sorry, not enough memory...");
   const std::string minimum = "You must have a minimum of 130000 Bytes in the information menu.";
-  EXPECT_EQ(TextIn(box, 8, 6, static_cast<int>(minimum.size())), minimum);
-  EXPECT_EQ(TextIn(box, 22, 7, 35), "Press almost any key to continue...");
+  EXPECT_EQ(Text(box, 8, 6, static_cast<int>(minimum.size())), minimum);
+  EXPECT_EQ(Text(box, 22, 7, 35), "Press almost any key to continue...");
   EXPECT_EQ(box.at(8, 6).attr, kText);
   // "Error" in white on red, right-aligned in the top border of columns 6-72.
-  EXPECT_EQ(TextIn(box, 65, 4, 7), "\xB5" "Error\xC6");
+  EXPECT_EQ(Text(box, 65, 4, 7), "\xB5" "Error\xC6");
   EXPECT_EQ(box.at(66, 4).attr, kErrorTitleAttr);
   EXPECT_EQ(box.at(6, 4).ch, 0xC9);
   EXPECT_EQ(box.at(72, 8).ch, 0xBC);
@@ -66,8 +63,8 @@ TEST_F(MessagesTest, MessageBoxCentresLinesWithoutAColumn) {
   terminal_.Type("<snap>x");
   ShowMessageBox({.x1 = 10, .y1 = 4, .x2 = 69, .y2 = 8, .title = "Note", .lines = lines});
   const CellGrid& box = Shown();
-  EXPECT_EQ(TextIn(box, 28, 6, 23), "Press almost any key...");  // (80 - 23) / 2
-  EXPECT_EQ(TextIn(box, 12, 5, 4), "left");
+  EXPECT_EQ(Text(box, 28, 6, 23), "Press almost any key...");  // (80 - 23) / 2
+  EXPECT_EQ(Text(box, 12, 5, 4), "left");
   EXPECT_EQ(box.at(64, 4).attr, kTitleAttr);
   EXPECT_TRUE(ScreenCells().cells == before_.cells);
 }
@@ -107,11 +104,11 @@ TEST_F(MessagesTest, DeleteBoxShowsTheQuestionWithARedY) {
     ConfirmDelete(left);
     ASSERT_EQ(terminal.Snapshots().size(), 1u);
     const CellGrid& box = terminal.Snapshots().front();
-    EXPECT_EQ(TextIn(box, left + 2, 6, 36), "Press Y to really delete this entry.");
+    EXPECT_EQ(Text(box, left + 2, 6, 36), "Press Y to really delete this entry.");
     EXPECT_EQ(box.at(left + 2, 6).attr, kText);
     EXPECT_EQ(box.at(left + 8, 6).attr, kKey);
     EXPECT_EQ(box.at(left + 10, 6).attr, kText);
-    EXPECT_EQ(TextIn(box, left + 31, 5, 8), "\xB5" "Delete\xC6");
+    EXPECT_EQ(Text(box, left + 31, 5, 8), "\xB5" "Delete\xC6");
     EXPECT_EQ(box.at(left + 39, 7).ch, 0xBC);
   }
 }
@@ -120,7 +117,7 @@ TEST_F(MessagesTest, KeyLegendHasRedKeysAndBlackWords) {
   const LegendEntry legend[] = {{"DEL", "ete "}, {"INS", "ert "}, {"ESC", "-Quit"}};
   ShowKeyLegend(legend);
   const CellGrid& screen = ScreenCells();
-  EXPECT_EQ(TextIn(screen, 1, 24, 22), "DELete INSert ESC-Quit");
+  EXPECT_EQ(Text(screen, 1, 24, 22), "DELete INSert ESC-Quit");
   EXPECT_EQ(screen.at(0, 24), (Cell{' ', 0x07}));  // the legend starts at column 1
   const std::string colours = "kkkwwwwkkkwwwwkkkwwwww";  // k: key, w: word
   for (std::size_t i = 0; i < colours.size(); ++i) {

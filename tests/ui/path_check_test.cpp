@@ -10,17 +10,18 @@
 
 #include "platform/dos_path.h"
 #include "platform/headless_terminal.h"
+#include "support/scratch_dir.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
 namespace tvr {
 namespace {
 
+using testing::ScratchDir;
+
 class PathCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/tvr-pathcheck-XXXXXX";
-    root_ = ::mkdtemp(pattern);
     ::mkdir((root_ + "/Tvr").c_str(), 0777);
     DriveMap map;
     map['C'] = root_;
@@ -29,10 +30,7 @@ class PathCheckTest : public ::testing::Test {
     SelectPalette(false);
     FillRect(0, 24, 79, 24, '#', 0x1E);
   }
-  void TearDown() override {
-    SetDriveMap({});
-    std::system(("rm -rf '" + root_ + "'").c_str());
-  }
+  void TearDown() override { SetDriveMap({}); }
 
   bool IsDir(const std::string& relative) const {
     struct stat st{};
@@ -63,7 +61,8 @@ class PathCheckTest : public ::testing::Test {
     EXPECT_EQ(Row24(69, 1), "#");
   }
 
-  std::string root_;
+  ScratchDir scratch_{"pathcheck"};
+  const std::string root_ = scratch_.path();
   HeadlessTerminal terminal_;
 };
 

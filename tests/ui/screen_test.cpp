@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "platform/headless_terminal.h"
+#include "support/screen_text.h"
 #include "ui/palette.h"
 
 namespace tvr {
@@ -18,9 +19,7 @@ class ScreenTest : public ::testing::Test {
   void TearDown() override { SetTimeOfDaySource({}); }
 
   static std::string Row(int y, int x = 0, int n = kScreenColumns) {
-    std::string s;
-    for (int i = 0; i < n; ++i) s.push_back(static_cast<char>(ScreenCells().at(x + i, y).ch));
-    return s;
+    return testing::Text(ScreenCells(), x, y, n);
   }
 
   HeadlessTerminal terminal_;
