@@ -3,10 +3,8 @@
 // have no form yet and return at once.
 #include "forms/mailer_forms.h"
 
+#include "forms/pull_down_screen.h"
 #include "forms/settings_menus.h"
-#include "ui/item_table.h"
-#include "ui/palette.h"
-#include "ui/screen.h"
 
 namespace tvr {
 
@@ -31,13 +29,7 @@ constexpr MailerItem kMailerItems[] = {
 
 void OpenMailerItem(int item, ConfigRecord& record) {
   for (const MailerItem& entry : kMailerItems) {
-    if (entry.item != item) continue;
-    OpenPlainBox(kPullDown.x1, kPullDown.y1, kPullDown.x2, kPullDown.y2, kManagerFrameAttr);
-    RedrawItems();
-    entry.open(record);
-    CloseWindow(true);
-    SetCurrentItem(item);
-    return;
+    if (entry.item == item) OpenOverPullDown(kPullDown, item, entry.open, record);
   }
 }
 
