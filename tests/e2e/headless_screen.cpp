@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   tvr::HeadlessTerminal terminal;
-  terminal.Type(argv[1]);
+  try {
+    terminal.Type(argv[1]);
+  } catch (const std::invalid_argument& bad) {
+    std::cerr << "tvr_headless_screen: " << bad.what() << "\n";
+    return 2;
+  }
   tvr::ProgramArguments arguments;
   arguments.args.assign(argv + 2, argv + argc);
   arguments.programPath = "/nonexistent/tvrsetup";

@@ -34,4 +34,29 @@ for term in tmux-256color screen-256color; do
   tm kill-server; rm -f "$E2E_DIR/rc"
 done
 
+# The same keys in a list: the address list of the System menu, sorted with F3,
+# moved with Down/PgDn/End/Home, the delete question with Del; the manual keys
+# change nothing. After each group the screen equals the headless screen.
+printf 'AKA 2:2448/4000\r\nAKA 3:1/1\r\nAKA 1:2/3\r\nAKA 2:244/1\r\n' > "$E2E_DIR/home/TOVRIN1.CFG"
+for term in tmux-256color screen-256color; do
+  TERM_NAME=$term e2e_start env TVR=home "$E2E_BIN"
+  e2e_wait_for "Line 1"
+  e2e_keys Right Enter
+  e2e_wait_for "2:2448/4000"
+  e2e_keys F3 S-F1 C-F1 M-F1
+  e2e_wait_for "1:2/3"
+  e2e_compare_with_headless TVR=home -- "<Right><Enter><F3><S-F1><C-F1><A-F1>"
+  e2e_keys Down PgDn End Home Down
+  sleep 0.3
+  e2e_compare_with_headless TVR=home -- "<Right><Enter><F3><Down><PgDn><End><Home><Down>"
+  e2e_keys DC
+  e2e_wait_for "to really delete this entry."
+  e2e_keys n Escape
+  e2e_wait_for "Enter your Aka's"
+  e2e_keys Escape
+  e2e_wait_for "Changes have been made"
+  e2e_keys n
+  e2e_expect_eq "$term: exit code" 0 "$(e2e_wait_exit)"
+done
+
 e2e_done
