@@ -74,22 +74,25 @@ void DrawHeads() {
   }
 }
 
-// Edits one part of an entry on its row with the part's full capacity.
+// Edits one part of an entry on its row with the part's full capacity. The
+// text is stored as the editor leaves it (Esc keeps the old one), or with
+// storeOnEnterOnly only when the editor ends with Enter.
 template <class Text>
-EditExit EditPart(const EntryPart& part, int y, Text& value) {
+EditExit EditPart(const EntryPart& part, int y, Text& value, bool storeOnEnterOnly) {
   std::string text = value.str();
   const EditExit exit =
       EditText(part.column, y, part.width, static_cast<int>(Text::kCapacity), text, kWordRefused);
-  value = text;
+  if (!storeOnEnterOnly || exit == EditExit::kEnter) value = text;
   return exit;
 }
 
-// The flag first; only a flag left with Enter goes on to the prefix and the
-// suffix, which are stored whatever key ends their editors.
+// The flag first, kept only when its editor ends with Enter, which also goes
+// on to the prefix and the suffix; those two are stored whatever key ends
+// their editors.
 void EditEntry(FlagTransSlot& slot, int y) {
-  if (EditPart(kFlagPart, y, slot.flag) == EditExit::kEnter) {
-    EditPart(kPrefixPart, y, slot.prefix);
-    EditPart(kSuffixPart, y, slot.suffix);
+  if (EditPart(kFlagPart, y, slot.flag, true) == EditExit::kEnter) {
+    EditPart(kPrefixPart, y, slot.prefix, false);
+    EditPart(kSuffixPart, y, slot.suffix, false);
   }
   HideCursor();
 }

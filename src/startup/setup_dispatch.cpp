@@ -12,7 +12,7 @@ void DispatchSettingsItem(int menu, int item, SetupState& state, Session& sessio
     case kSystemMenu: OpenSystemItem(item, record); break;
     case kMailerMenu: OpenMailerItem(item, record); break;
     case kModemMenu: OpenModemItem(item, record); break;
-    case kEditMenu: OpenEditItem(item, record, state.editorCommand.str()); break;
+    case kEditMenu: EditMenu(item, record, state.editorCommand.str()); break;
     default: break;
   }
 }

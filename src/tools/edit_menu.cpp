@@ -19,7 +19,7 @@ constexpr int kAnyFileItem = static_cast<int>(std::size(kNamedFiles)) + 1;
 
 }  // namespace
 
-void OpenEditItem(int item, const ConfigRecord& record, std::string_view editorCommand) {
+void EditMenu(int item, const ConfigRecord& record, std::string_view editorCommand) {
   if (item == kAnyFileItem) {
     EditAnyFile(editorCommand);
     return;

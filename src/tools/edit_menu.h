@@ -8,6 +8,6 @@
 namespace tvr {
 
 // item is the Edit menu item number (1-8); editorCommand the value of TVREDIT.
-void OpenEditItem(int item, const ConfigRecord& record, std::string_view editorCommand);
+void EditMenu(int item, const ConfigRecord& record, std::string_view editorCommand);
 
 }  // namespace tvr

@@ -291,6 +291,8 @@ TEST_F(ModemFormsTest, FlagListEditsInsertsAndDeletes) {
        [](ConfigRecord& r) { r.FlagTrans[0] = {"HSTX", "ATB1D2", "|!"}; }, 3},
       {"Esc in the flag editor changes nothing but counts as a change", kTwoFlags,
        "<Enter>Q<Esc>", true, [](ConfigRecord&) {}, 0},
+      {"a flag editor left with a cursor key keeps the old flag", kTwoFlags,
+       "<Enter>Q<Down><Down><Enter>R<PgUp>", true, [](ConfigRecord&) {}, 0},
       {"prefix and suffix are stored whatever ends their editors", kTwoFlags,
        "<Enter><Enter>Q<Down>W<Esc>", true,
        [](ConfigRecord& r) { r.FlagTrans[0].prefix = "QATB1D"; }, 0},
