@@ -1,5 +1,6 @@
 #include "ui/screen.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cstdio>
 #include <vector>
@@ -199,7 +200,9 @@ int OpenWindow(int x1, int y1, int x2, int y2) {
   record.previousWindow = gScreen.textWindow;
   record.previousCursorX = gScreen.cursor.x;
   record.previousCursorY = gScreen.cursor.y;
-  record.saved.reserve(static_cast<std::size_t>((y2 - y1 + 1) * (x2 - x1 + 1)));
+  // An inverted rectangle holds no cells (and must not ask for a negative count).
+  record.saved.reserve(static_cast<std::size_t>(std::max(y2 - y1 + 1, 0)) *
+                       static_cast<std::size_t>(std::max(x2 - x1 + 1, 0)));
   for (int y = y1; y <= y2; ++y) {
     for (int x = x1; x <= x2; ++x) {
       record.saved.push_back(OnScreen(x, y) ? gScreen.grid.at(x, y) : Cell{});
@@ -248,10 +251,9 @@ int OpenBox(int x1, int y1, int x2, int y2, std::uint8_t attr, std::uint8_t titl
     FillRect(x1 + 1, y1 + 1, x2 - 1, y2 - 1, ' ', attr);
   }
   if (!title.empty()) {
-    const int room = x2 - x1 - 3;
-    if (room > 0 && title.size() > static_cast<std::size_t>(room)) {
-      title = title.substr(0, static_cast<std::size_t>(room));
-    }
+    // A box too narrow for any of the title keeps only the two marks.
+    const auto room = static_cast<std::size_t>(std::max(x2 - x1 - 3, 0));
+    title = title.substr(0, std::min(title.size(), room));
     // 0xB5, the title and 0xC6 end one column before the top-right corner.
     const int start = x2 - static_cast<int>(title.size()) - 2;
     Store(start, y1, 0xB5, attr);

@@ -45,6 +45,22 @@ TEST_F(ScreenTest, BoxTitleSitsInTheTopBorderAndIsCutToWidthLessThree) {
       EXPECT_EQ(ScreenCells().at(titleStart - 1, 5).attr, kBoxAttr);
     }
   }
+
+  // A box too narrow for any of its title (columns 10-12) keeps the two marks
+  // inside its own top border and writes nothing to the left of it.
+  InitScreen(terminal_);
+  FillRect(0, 5, 79, 5, '.', 0x07);
+  OpenFlatBox(10, 5, 12, 7, kBoxAttr, kTitleAttr, "Title");
+  EXPECT_EQ(Row(5, 5, 9), ".....\xB5\xC6\xBB.");
+}
+
+TEST_F(ScreenTest, InvertedWindowSavesNothingAndClosesCleanly) {
+  FillRect(0, 0, 79, 24, 'x', 0x1E);
+  const CellGrid before = ScreenCells();
+  EXPECT_EQ(OpenWindow(20, 5, 10, 8), 0);
+  CloseWindow(true);
+  EXPECT_EQ(OpenWindowCount(), 0);
+  EXPECT_TRUE(ScreenCells().cells == before.cells);
 }
 
 TEST_F(ScreenTest, ClosingBoxesRestoresTheScreenAndFreesTheirNumbers) {
