@@ -28,6 +28,9 @@ constexpr std::string_view kPatternsCaption = "AKAs : ";
 constexpr int kPatternsColumn = 26;
 constexpr int kPatternsWidth = 49;
 constexpr int kPatternsCapacity = 49;
+// The mailer takes the first word as the file and the rest as patterns, so a
+// blank typed into the file name would turn its tail into a pattern.
+constexpr std::string_view kFileRefused = " ";
 
 struct InfoTextRow {
   const char* label;
@@ -55,7 +58,8 @@ void EditInfoText(InfoText& text, int row) {
   std::string file = InfoFile(text);
   std::string patterns(LineValue(text.str()));
   const int fileCapacity = std::max(kInfoFileCapacity, static_cast<int>(file.size()));
-  if (EditUpper(kInfoValueColumn, row, kInfoValueWidth, fileCapacity, file) == EditExit::kEsc) {
+  if (EditUpper(kInfoValueColumn, row, kInfoValueWidth, fileCapacity, file, kFileRefused) ==
+      EditExit::kEsc) {
     return;
   }
   if (file.empty()) {

@@ -76,6 +76,11 @@ std::optional<ProgramExit> StartSession(SetupState& state, Session& session) {
   session.mainHostPath = *mainPath;
 
   const auto temporaryPath = HostPath(session.temporaryName);
+  // A direct path may name the temporary file itself: emptying the temporary
+  // file would then destroy the configuration that is about to be read.
+  if (temporaryPath && NamesOpenFile(*temporaryPath, session.mainFile)) {
+    return fail(UnableToCreateExit(session.temporaryName));
+  }
   const LockedFile::Status status = temporaryPath
                                         ? LockedFile::Open(*temporaryPath, session.temporary)
                                         : LockedFile::Status::CannotCreate;

@@ -324,7 +324,9 @@ FormField ActionField(std::string label, std::string help, int topic,
 std::string ShownValue(const FormField& field) {
   const int width = ValueWidth(field);
   std::string text = field.show ? field.show() : KindText(field);
-  if (static_cast<int>(text.size()) > width) text.resize(static_cast<std::size_t>(width));
+  // A number is never shown cut: its first digits alone would be another number.
+  const bool number = field.kind == FieldKind::kNumber && !field.show;
+  if (!number && static_cast<int>(text.size()) > width) text.resize(static_cast<std::size_t>(width));
   return PadTo(std::move(text), std::max(width, field.shownWidth));
 }
 

@@ -129,6 +129,9 @@ TEST_F(SystemFormsTest, InfoTextsEditFileNameAndPatternsApart) {
        [](ConfigRecord& r) { r.UnknownInfoText = ""; }},
       // A file without patterns is stored with one blank behind it.
       {"", "<Enter>u.txt<Enter><Enter>", [](ConfigRecord& r) { r.UnknownInfoText = "U.TXT "; }},
+      // The file name refuses a blank: the mailer would take its tail for a pattern.
+      {"", "<Enter>my info.txt<Enter>2:*<Enter>",
+       [](ConfigRecord& r) { r.UnknownInfoText = "MYINFO.TXT 2:*"; }},
       // Patterns longer than the editor's 49 columns survive a visit.
       {"ProtectInfoText P.TXT " + longPatterns, "<Down><Down><Enter><Enter><Enter>", {}},
       // Esc on the file name leaves the setting as it was.

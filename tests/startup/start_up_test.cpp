@@ -2,6 +2,7 @@
 // and the environment choose, the status line, and the ways start-up ends early.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/session_lock.h"
 #include "startup/command_line.h"
@@ -198,6 +199,39 @@ TEST(StartUpEnds, SecondSessionOfTheSameLineIsRefused) {
   EXPECT_EQ(h.terminal().Row(5), Padded("Filename : " + h.Path("TOVRIN1.CF~")));
   EXPECT_EQ(h.ReadFile("TOVRIN1.CF~"), "half a file");
   EXPECT_EQ(h.ReadFile("TOVRIN1.CFG"), "ComPort 1\r\n");
+}
+
+TEST(StartUpEnds, TheTemporaryFileIsNeverAnotherFile) {
+  // Emptying the temporary file must not destroy a file that only shares its
+  // name: the configuration named directly, or the target of a link.
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* keptFile;  // must keep its bytes
+    void (*link)(const char* from, const char* to);
+  };
+  const Case cases[] = {
+      {"direct path names the temporary file", {"@/TOVRIN0.CF~"}, "TOVRIN0.CF~", nullptr},
+      {"symbolic link", {}, "precious",
+       [](const char* from, const char* to) { ASSERT_EQ(::symlink(from, to), 0); }},
+      {"hard link", {}, "precious",
+       [](const char* from, const char* to) { ASSERT_EQ(::link(from, to), 0); }},
+  };
+  for (const Case& c : cases) {
+    ProgramHarness h;
+    h.SetEnv("TVR", h.dir());
+    h.WriteFile(c.keptFile, "ComPort 3\r\n");
+    const std::string temporary = c.link ? "TOVRIN1.CF~" : "TOVRIN0.CF~";
+    if (c.link) c.link(h.Path(c.keptFile).c_str(), h.Path(temporary).c_str());
+    std::vector<std::string> args = c.args;
+    for (std::string& arg : args) arg.replace(0, 1, h.dir());
+
+    const auto run = h.Run(args, "<Esc>");
+    EXPECT_EQ(run.exit.code, 1) << c.name;
+    EXPECT_EQ(h.terminal().Row(4), Padded("Error    : Unable to create File.")) << c.name;
+    EXPECT_EQ(h.terminal().Row(5), Padded("Filename : " + h.Path(temporary))) << c.name;
+    EXPECT_EQ(h.ReadFile(c.keptFile), "ComPort 3\r\n") << c.name;
+  }
 }
 
 TEST(CommandLineRules, ParametersTaskAndSwitches) {

@@ -203,6 +203,8 @@ TEST_F(FormTest, NumbersAreStoredAfterTheEdit) {
       {42, "<Del><Del><Enter>", -1, "   "},
       {42, "9<Esc>", 42, "42 "},
       {-1, "<Enter>", -1, "   "},
+      // Longer than the field's 3 digits: shown whole, never as its first digits.
+      {12345, "<Esc>", 12345, "12345"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
@@ -210,9 +212,11 @@ TEST_F(FormTest, NumbersAreStoredAfterTheEdit) {
     terminal_.Type(Choose(2) + c.keys + "<snap><Esc>");
     RunForm(Form());
     EXPECT_EQ(s_.count, c.after);
-    EXPECT_EQ(SnapValue(static_cast<int>(terminal_.Snapshots().size()) - 1, kCount, 3), c.shown);
+    EXPECT_EQ(SnapValue(static_cast<int>(terminal_.Snapshots().size()) - 1, kCount,
+                        static_cast<int>(c.shown.size())),
+              c.shown);
   }
-  EXPECT_EQ(changes_, 4);
+  EXPECT_EQ(changes_, 5);
 
   // A field whose empty value is 0, shown right-aligned and blank at 0.
   FormSpec form = Form();
