@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ int main(int argc, char** argv) {
     signalNumber = signal.signo;
   } catch (const tvr::InputEnded&) {
     exit = tvr::ProgramExit{1, {"tvrsetup: the terminal went away."}, true};
+  } catch (const std::exception&) {
+    // Out of memory or another failure the program cannot go on from.
+    exit = tvr::ProgramExit{2, {"Sorry, there was an internal unrecoverable error...", ""}, true};
   }
   terminal.reset();  // gives the terminal back before anything is printed
   if (signalNumber != 0) return 128 + signalNumber;

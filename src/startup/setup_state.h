@@ -23,7 +23,8 @@ struct SetupState {
   BoundedString<255> directPath;       // a configuration file named instead of a task
   StartMode startMode = StartMode::Normal;
   BoundedString<128> editorCommand;    // TVREDIT
-  BoundedString<128> homeDirectory;    // TVR, always ending in a backslash (or "/")
+  // TVR (at most 128 characters) and the separator that always ends it.
+  BoundedString<129> homeDirectory;
   BoundedString<128> setupOptions;     // TVRSETUP, upper case
   bool mono = false;
   bool slice = false;

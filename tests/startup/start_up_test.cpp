@@ -117,6 +117,17 @@ TEST(StartUpSessions, HomeDirectoryWithoutTrailingSeparator) {
   }
 }
 
+TEST(StartUpSessions, HomeDirectoryOfTheFullLengthKeepsItsSeparator) {
+  ProgramHarness h;
+  const std::string home = h.dir() + "/" + std::string(128 - h.dir().size() - 1, 'h');
+  ASSERT_EQ(home.size(), 128U);
+  ::mkdir(home.c_str(), 0777);
+  h.SetEnv("TVR", home);
+  h.Run({}, "<Esc>");
+  struct stat st{};
+  EXPECT_EQ(::stat((home + "/TOVRIN1.CFG").c_str(), &st), 0);
+}
+
 TEST(StartUpSessions, TaskOptionsFileOverridesTheFirstAndIsSkippedForTaskZero) {
   ProgramHarness h;
   ::mkdir(h.Path("one").c_str(), 0777);
