@@ -47,7 +47,7 @@ constexpr int kClearTo = 47;
 // The string is written as one word followed by the level and read back word
 // by word, so a word separator inside it would split the entry: the blank and
 // character 255 are refused with the beep.
-constexpr std::string_view kRefused = " \xFF";
+constexpr std::string_view kRefused = kWordSeparators;
 
 int RowOf(int entry) { return kFirstRow + entry - 1; }
 

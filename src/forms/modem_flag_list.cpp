@@ -8,6 +8,7 @@
 #include "forms/modem_flag_table.h"
 #include "forms/modem_forms.h"
 #include "forms/modem_list_paging.h"
+#include "ui/line_functions.h"
 #include "ui/item_table.h"
 #include "ui/line_editor.h"
 #include "ui/messages.h"
@@ -25,7 +26,7 @@ constexpr int kItemColumn = 7;
 constexpr int kTopic = 4609;
 constexpr std::string_view kHelp =
     "NodelistFlag, e.g. HST; DialPrefix, e.g. ATB1D; Dialsuffix, e.g. |";
-constexpr std::string_view kWordRefused = " ";
+constexpr std::string_view kWordRefused = kWordSeparators;
 
 // The three parts of an entry on its row: where each is edited and how many
 // columns it has; the label pads each part up to the next one's column.

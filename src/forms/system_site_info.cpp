@@ -30,7 +30,7 @@ constexpr int kPatternsWidth = 49;
 constexpr int kPatternsCapacity = 49;
 // The mailer takes the first word as the file and the rest as patterns, so a
 // blank typed into the file name would turn its tail into a pattern.
-constexpr std::string_view kFileRefused = " ";
+constexpr std::string_view kFileRefused = kWordSeparators;
 
 struct InfoTextRow {
   const char* label;

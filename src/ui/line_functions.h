@@ -32,6 +32,10 @@ std::string CollapseBlanks(std::string_view text);
 // with a separator has an empty first word.
 std::string WordAt(std::string_view text, int n);
 
+// The characters that separate words in a value and that a field written as
+// one word must therefore never hold (tabs cannot be typed).
+inline constexpr std::string_view kWordSeparators = " \xFF";
+
 // The number of words before the first empty one.
 int WordCount(std::string_view text);
 
