@@ -13,7 +13,7 @@ namespace tvr {
 char32_t Cp437ToUnicode(std::uint8_t c);
 
 // The closest printable ASCII character to the glyph of a cell byte:
-// frames become + - |, shades #, arrows > < ^ v, accented letters lose the accent.
+// frames become + - |, shades : and #, arrows > < ^ v, accented letters lose the accent.
 char Cp437ToAscii(std::uint8_t c);
 
 // The cell byte that shows a typed character, or nullopt when the character

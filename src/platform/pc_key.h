@@ -18,6 +18,7 @@ struct PcKey {
 // Plain characters with a meaning of their own.
 inline constexpr std::uint8_t kCharBackspace = 8;
 inline constexpr std::uint8_t kCharTab = 9;
+inline constexpr std::uint8_t kCharLineFeed = 10;  // Ctrl-J; the editors ignore it
 inline constexpr std::uint8_t kCharEnter = 13;
 inline constexpr std::uint8_t kCharCtrlY = 25;
 inline constexpr std::uint8_t kCharEsc = 27;

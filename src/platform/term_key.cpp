@@ -61,8 +61,11 @@ std::optional<PcKey> CharToPcKey(char32_t cp, unsigned mods) {
     case '\t':
       return (mods & kModShift) ? PcKey::Extended(scan::kShiftTab) : PcKey::Char(kCharTab);
     case '\r':
-    case '\n':
       return PcKey::Char(kCharEnter);
+    case '\n':
+      // Ctrl-J, and the second half of a terminal's CR LF for Return: the
+      // line feed a PC keyboard gives there, not a second Enter.
+      return PcKey::Char(kCharLineFeed);
     case 0x08:
     case 0x7F:
       return PcKey::Char(kCharBackspace);

@@ -115,7 +115,7 @@ const KeyRow kTerminalKeys[] = {
     {"tmux", Flavour::Xterm, "\033i\033o\033j", "A-i A-o A-j"},
     {"tmux", Flavour::Xterm, "\0331\033=", "@120 @131"},
     {"tmux", Flavour::Xterm, "\x7f\x08", "BS BS"},
-    {"tmux", Flavour::Xterm, "\r\n", "Enter Enter"},
+    {"tmux", Flavour::Xterm, "\r\n", "Enter #10"},  // CR LF for Return: one Enter
     {"tmux", Flavour::Xterm, "\t\x19\x03", "Tab C-Y #3"},
     {"tmux", Flavour::Xterm, "\033[1;5A", "Up"},  // no Ctrl-Up on the PC: plain Up
     {"tmux", Flavour::Xterm, "\033[1;2C", "Right"},
