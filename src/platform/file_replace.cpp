@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace tvr {
@@ -51,7 +53,18 @@ bool WriteAll(int fd, std::string_view contents) {
 }
 
 ReplaceResult ReplaceFileWith(int temporaryFd, const std::string& temporaryPath,
-                              const std::string& targetPath, std::string_view contents) {
+                              const std::string& linkedPath, std::string_view contents) {
+  // A configuration reached through a symbolic link (a line sharing another
+  // line's file) is replaced where it really lies; the link stays a link.
+  std::string targetPath = linkedPath;
+  struct stat st{};
+  if (::lstat(linkedPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(linkedPath.c_str(), resolved) == nullptr) {
+      return {false, Failure("Cannot follow the link", linkedPath)};
+    }
+    targetPath = resolved;
+  }
   if (::ftruncate(temporaryFd, 0) != 0 || ::lseek(temporaryFd, 0, SEEK_SET) != 0 ||
       !WriteAll(temporaryFd, contents)) {
     return {false, Failure("Cannot write", temporaryPath)};

@@ -16,7 +16,8 @@ struct ReplaceResult {
 
 // Writes contents into the open temporary file (fd, at hostPath), flushes it,
 // and moves it to targetPath. The temporary file keeps the target's permission
-// bits. On failure the target is as it was.
+// bits; a target that is a symbolic link has the file it points to replaced.
+// On failure the target is as it was.
 ReplaceResult ReplaceFileWith(int temporaryFd, const std::string& temporaryPath,
                               const std::string& targetPath, std::string_view contents);
 

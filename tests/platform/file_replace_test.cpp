@@ -67,6 +67,24 @@ TEST_F(FileReplaceTest, TargetOnAnotherFileSystemGetsTheContentsThroughItsOwnDir
   EXPECT_EQ(Slurp(dir_ + "/count"), "1\n");  // no scratch file left beside the target
 }
 
+TEST_F(FileReplaceTest, ALinkedTargetStaysALinkAndItsFileIsReplaced) {
+  ::mkdir((dir_ + "/shared").c_str(), 0777);
+  const std::string real = dir_ + "/shared/MAIN.CFG";
+  const std::string link = dir_ + "/TOVRIN2.CFG";
+  std::ofstream(real) << "old";
+  ASSERT_EQ(::symlink(real.c_str(), link.c_str()), 0);
+  const std::string temp = dir_ + "/TOVRIN2.CF~";
+  const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT, 0666);
+  const auto result = ReplaceFileWith(fd, temp, link, "new\r\n");
+  ::close(fd);
+  EXPECT_TRUE(result.ok) << result.error;
+  struct stat st{};
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode));
+  EXPECT_EQ(Slurp(real), "new\r\n");
+  EXPECT_NE(::access(temp.c_str(), F_OK), 0);
+}
+
 TEST_F(FileReplaceTest, FailedRenameLeavesTheOldFileAndSaysWhy) {
   const std::string target = dir_ + "/missing-dir/TOVRIN1.CFG";
   const std::string temp = dir_ + "/TOVRIN1.CF~";
