@@ -15,7 +15,6 @@ namespace tvr {
 namespace {
 
 constexpr int kFreeNameCapacity = 127;
-constexpr int kFailureMs = 2000;
 
 // The name typed for "Edit any ASCII-File", offered again the next time.
 std::string gLastFreeFileName;
@@ -40,13 +39,7 @@ void ExplainMissingEditor(std::string_view fileName) {
 
 // A file on a drive that is not mapped cannot reach the editor; this is told
 // the way a program that cannot be started is told.
-void ReportUnreachableFile() {
-  OpenTitledBox(5, 14, 47, 18, kBoxAttr, kErrorTitleAttr, "DOS-Shell");
-  WriteAt(7, 16, ResultMessage(kResultInvalidDrive), Colors().Black, Colors().LightGray);
-  PresentScreen();
-  Backend().Pause(kFailureMs);
-  CloseWindow(true);
-}
+void ReportUnreachableFile() { ShowRunResult(kResultInvalidDrive); }
 
 // The argument the editor gets: the host path, never taken for an option.
 std::string EditorArgument(std::string path) {

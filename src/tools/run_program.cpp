@@ -68,15 +68,15 @@ void BringScreenBack(int window) {
   PutCell(79, 24, ' ', 0x70);
 }
 
-void ShowResult(int result) {
+}  // namespace
+
+void ShowRunResult(int result) {
   const int box = OpenTitledBox(5, 14, 47, 18, kBoxAttr, kErrorTitleAttr, kBoxTitle);
   WriteAt(7, 16, ResultMessage(result), Colors().Black, Colors().LightGray);
   PresentScreen();
   Backend().Pause(kMessageMs);
   if (box >= 0) CloseWindow(true);
 }
-
-}  // namespace
 
 std::string ResultMessage(int result) {
   for (const ResultText& entry : kResultTexts) {
@@ -95,7 +95,7 @@ void RunProgramWithArgs(std::string_view commandLine, const std::vector<std::str
   const int result = ExecuteCommand(commandLine, args);
   Backend().Resume();
   BringScreenBack(window);
-  if (result != 0) ShowResult(result);
+  if (result != 0) ShowRunResult(result);
 }
 
 void RunProgram(std::string_view commandLine) { RunProgramWithArgs(commandLine, {}); }

@@ -18,6 +18,9 @@ void RunProgram(std::string_view commandLine);
 // argument whatever characters it holds: the way to hand over a file name.
 void RunProgramWithArgs(std::string_view commandLine, const std::vector<std::string>& args);
 
+// The "DOS-Shell" box with the message of a result code, for two seconds.
+void ShowRunResult(int result);
+
 // The text the box shows for a result code.
 std::string ResultMessage(int result);
 
