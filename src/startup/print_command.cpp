@@ -39,11 +39,8 @@ int PrintConfiguration(const std::vector<std::string>& args, const EnvironmentLo
   ReadEnvironment(state);
 
   ConfigRecord record;
-  InitConfigRecord(record);
-  record.writeComments =
-      !noComments && state.setupOptions.str().find("NOREM") == std::string::npos;
-  record.configDirectory = state.homeDirectory.str();
-  record.task = static_cast<std::int16_t>(state.task);
+  PrepareRecord(state, record);
+  if (noComments) record.writeComments = false;
 
   const std::string name = MainConfigName(state);
   const auto path = HostPath(name);

@@ -21,13 +21,6 @@ void ShowErasingTempdata() {
   PresentScreen();
 }
 
-void CloseMainFile(Session& session) {
-  if (session.mainFile != nullptr) {
-    std::fclose(session.mainFile);
-    session.mainFile = nullptr;
-  }
-}
-
 }  // namespace
 
 bool AskKeepChanges(ConfigRecord& record) {

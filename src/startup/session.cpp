@@ -19,13 +19,6 @@ std::FILE* OpenOrCreateForReading(const std::string& hostPath) {
   return std::fopen(hostPath.c_str(), "rbe");
 }
 
-void CloseMainFile(Session& session) {
-  if (session.mainFile != nullptr) {
-    std::fclose(session.mainFile);
-    session.mainFile = nullptr;
-  }
-}
-
 // Reads the record from the open main file with the line counter on row 24.
 bool ReadWithProgress(Session& session) {
   const Palette& c = Colors();
@@ -50,15 +43,25 @@ std::string TemporaryName(const SetupState& state) {
   return state.homeDirectory.str() + "TOVRIN" + std::to_string(state.task) + ".CF~";
 }
 
-std::optional<ProgramExit> StartSession(SetupState& state, Session& session) {
-  session = Session{};
-  session.record = std::make_unique<ConfigRecord>();
-  ConfigRecord& record = *session.record;
+void CloseMainFile(Session& session) {
+  if (session.mainFile != nullptr) {
+    std::fclose(session.mainFile);
+    session.mainFile = nullptr;
+  }
+}
+
+void PrepareRecord(const SetupState& state, ConfigRecord& record) {
   InitConfigRecord(record);
-  ReadEnvironment(state);
   if (state.setupOptions.str().find("NOREM") != std::string::npos) record.writeComments = false;
   record.configDirectory = state.homeDirectory.str();
   record.task = static_cast<std::int16_t>(state.task);
+}
+
+std::optional<ProgramExit> StartSession(SetupState& state, Session& session) {
+  session = Session{};
+  session.record = std::make_unique<ConfigRecord>();
+  ReadEnvironment(state);
+  PrepareRecord(state, *session.record);
 
   session.mainName = MainConfigName(state);
   session.temporaryName = TemporaryName(state);

@@ -30,6 +30,13 @@ struct Session {
 std::string MainConfigName(const SetupState& state);
 std::string TemporaryName(const SetupState& state);
 
+// Sets a record to its start values for the state's session: the NOREM option,
+// the config directory and the task. The options must have been read.
+void PrepareRecord(const SetupState& state, ConfigRecord& record);
+
+// Closes the main configuration file if it is open.
+void CloseMainFile(Session& session);
+
 // Reads the options, opens both files, reads the configuration with its
 // progress line and draws the status line. On failure nothing is left open
 // and the exit to end the program with is returned.
