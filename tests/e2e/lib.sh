@@ -108,6 +108,21 @@ e2e_mask_clock() {
        { print }'
 }
 
+# In the Direct CFG field (the program waits in the menu bar on Tvr-Setup with
+# item 2 highlighted): word movement and deletion keys act as the editor's
+# table says. Leaves the field open with the text "XTVYR\OU".
+e2e_walk_field_editor_keys() {
+  e2e_keys Enter
+  e2e_wait_for "Filename : "
+  e2e_keys 'C:\TVR\OUT' Home C-Right X
+  e2e_wait_for 'Filename : C:\XTVR\OUT'
+  # From the end, Ctrl-Left stops on the last character of the previous word.
+  e2e_keys End C-Left Y
+  e2e_wait_for 'Filename : C:\XTVYR\OUT'
+  e2e_keys Home DC DC DC End BSpace
+  e2e_wait_for 'Filename : XTVYR\OU '
+}
+
 e2e_done() {
   if [ "$E2E_FAILED" -ne 0 ]; then exit 1; fi
   echo "ok"

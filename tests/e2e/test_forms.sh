@@ -22,7 +22,6 @@ e2e_wait_for "Changes have been made"
 e2e_keys Y
 e2e_expect_eq "exit code" 0 "$(e2e_wait_exit)"
 cmp -s "$E2E_DIR/home/TOVRIN1.CFG" "$E2E_DIR/expected" || e2e_fail "saved file differs"
-tm kill-server; rm -f "$E2E_DIR/rc"
 
 # The keyboard-lock password never shows in clear.
 e2e_start env TVR=home "$E2E_BIN"

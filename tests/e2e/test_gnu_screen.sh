@@ -96,15 +96,8 @@ for SCREEN_TERM in screen screen-256color; do
   e2e_keys F1 S-F1 C-F1 M-F1 F2 S-F5 C-F10 M-F2 F10 F12 M-a M-x M-q Down
   e2e_wait_for "Specify a direct main configuration file"
   e2e_compare_with_headless TVR=home -- "<Down>"
-  # Direct CFG: the movement and deletion keys of the field editor.
-  e2e_keys Enter
-  e2e_wait_for "Filename : "
-  e2e_keys 'C:\TVR\OUT' Home C-Right X
-  e2e_wait_for 'Filename : C:\XTVR\OUT'
-  e2e_keys End C-Left Y
-  e2e_wait_for 'Filename : C:\XTVYR\OUT'
-  e2e_keys Home DC DC DC End BSpace
-  e2e_wait_for 'Filename : XTVYR\OU '
+  # Direct CFG: word movement and deletion in the field editor.
+  e2e_walk_field_editor_keys
   # Esc and Down pressed together reach the program as ESC ESC O B: Esc
   # closes the field without using it and Down moves on to the next item.
   e2e_keys Escape Down

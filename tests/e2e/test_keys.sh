@@ -14,16 +14,8 @@ for term in tmux-256color screen-256color; do
   e2e_keys F1 S-F1 C-F1 M-F1 F2 S-F5 C-F10 M-F2 F12 Down
   e2e_wait_for "Specify a direct main configuration file"
   e2e_compare_with_headless TVR=home -- "<Down>"
-  # Direct CFG: word movement in the field editor.
-  e2e_keys Enter
-  e2e_wait_for "Filename : "
-  e2e_keys 'C:\TVR\OUT' Home C-Right X
-  e2e_wait_for 'Filename : C:\XTVR\OUT'
-  # From the end, Ctrl-Left stops on the last character of the previous word.
-  e2e_keys End C-Left Y
-  e2e_wait_for 'Filename : C:\XTVYR\OUT'
-  e2e_keys Home DC DC DC End BSpace
-  e2e_wait_for 'Filename : XTVYR\OU '
+  # Direct CFG: word movement and deletion in the field editor.
+  e2e_walk_field_editor_keys
   # Ctrl-End: the far end of the 127-character capacity; typing there scrolls by one.
   e2e_keys C-End Q
   e2e_wait_for "Filename : $(printf '%46s' '')Q  "
@@ -31,7 +23,6 @@ for term in tmux-256color screen-256color; do
   e2e_wait_for "Specify a direct main configuration file"
   e2e_keys Escape
   e2e_expect_eq "$term: exit code" 0 "$(e2e_wait_exit)"
-  tm kill-server; rm -f "$E2E_DIR/rc"
 done
 
 # The same keys in a list: the address list of the System menu, sorted with F3,

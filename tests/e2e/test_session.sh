@@ -30,7 +30,6 @@ for term in tmux-256color screen-256color; do
   e2e_expect_eq "$term: exit code" 0 "$(e2e_wait_exit)"
   cmp -s "$E2E_DIR/home/TOVRIN1.CFG" "$E2E_DIR/expected" || e2e_fail "$term: saved file differs"
   [ ! -e "$E2E_DIR/home/TOVRIN1.CF~" ] || e2e_fail "$term: temporary file left behind"
-  tm kill-server; rm -f "$E2E_DIR/rc"
 done
 
 # Answer N: the file keeps its bytes.

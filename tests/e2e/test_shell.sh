@@ -38,7 +38,6 @@ for term in tmux-256color screen-256color; do
   e2e_wait_for "Specify a direct main configuration file"
   e2e_keys Escape
   e2e_expect_eq "$term: exit code" 0 "$(e2e_wait_exit)"
-  tm kill-server; rm -f "$E2E_DIR/rc"
 done
 
 e2e_done

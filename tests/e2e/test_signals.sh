@@ -19,7 +19,6 @@ for signal in TERM HUP; do
   if e2e_screen | grep -qF "Tvr-Setup"; then e2e_fail "$signal: full screen not left"; fi
   cmp -s "$E2E_DIR/home/TOVRIN1.CFG" "$E2E_DIR/original" || e2e_fail "$signal: file changed"
   [ ! -e "$E2E_DIR/home/TOVRIN1.CF~" ] || e2e_fail "$signal: temporary file left"
-  tm kill-server; rm -f "$E2E_DIR/rc"
 done
 
 e2e_done

@@ -25,7 +25,6 @@ e2e_keys Escape
 e2e_expect_eq "exit code" 0 "$(e2e_wait_exit)"
 cmp -s "$E2E_DIR/home/TOVRIN1.CFG" "$E2E_DIR/original" || e2e_fail "configuration file changed"
 [ ! -e "$E2E_DIR/home/TOVRIN1.CF~" ] || e2e_fail "temporary file left behind"
-tm kill-server; rm -f "$E2E_DIR/rc"
 
 # A direct path to a missing file (created empty), opened on the event manager.
 mkdir -p "$E2E_DIR/c/X"
@@ -37,14 +36,12 @@ e2e_expect_eq "help of Eventschedules" " Change the EventSchedules" "$(e2e_row 2
 [ -f "$E2E_DIR/home/TOVRIN0.CF~" ] || e2e_fail "no TOVRIN0.CF~ in the home directory"
 e2e_keys Escape
 e2e_expect_eq "exit code" 0 "$(e2e_wait_exit)"
-tm kill-server; rm -f "$E2E_DIR/rc"
 
 # A bad command line: the usage stays readable on the normal screen, exit 1.
 e2e_start env TVR=home "$E2E_BIN" 100
 e2e_expect_eq "exit code" 1 "$(e2e_wait_exit)"
 e2e_wait_for "Usage : TVRSETUP [task] </EVT> </ENH>"
 e2e_wait_for "configfile as first parameter."
-tm kill-server; rm -f "$E2E_DIR/rc"
 
 # A file that cannot be created: the error stays readable, exit 1.
 e2e_start env TVR=missing "$E2E_BIN"
