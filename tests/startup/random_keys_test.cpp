@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "config/config_reader.h"
-#include "config/config_writer.h"
+#include "config/writer_test_support.h"
 #include "support/program_harness.h"
 
 namespace tvr {
@@ -73,21 +72,11 @@ TEST(RandomKeys, NothingFailsAndEverySessionEndsSettled) {
     // written, and the mailer, like the reader, skips them.)
     const std::string file = h.ReadFile("TOVRIN1.CFG").value_or("");
     if (file == demo) continue;
-    const auto read = [](std::string_view bytes) {
-      ConfigRecord record;
-      InitConfigRecord(record);
-      LineSource source(bytes);
-      EXPECT_TRUE(ReadConfiguration(record, source));
-      return record;
-    };
-    const ConfigRecord saved = read(file);
-    std::string again;
-    WriteConfiguration(saved, again);
-    const ConfigRecord reread = read(again);
+    const ConfigRecord saved = writer_test::ReadRecord(file);
+    const std::string again = writer_test::Write(saved);
+    const ConfigRecord reread = writer_test::ReadRecord(again);
     EXPECT_TRUE(reread == saved);
-    std::string third;
-    WriteConfiguration(reread, third);
-    EXPECT_EQ(third, again);
+    EXPECT_EQ(writer_test::Write(reread), again);
   }
 }
 

@@ -1,20 +1,13 @@
 #include "support/expected_file.h"
 
-#include "config/config_reader.h"
-#include "config/config_writer.h"
-#include "ui/line_source.h"
+#include "config/writer_test_support.h"
 
 namespace tvr::testing {
 
 std::string ExpectedFile(std::string_view file, const RecordEdit& edit) {
-  ConfigRecord record;
-  InitConfigRecord(record);
-  LineSource source(file);
-  ReadConfiguration(record, source);
+  ConfigRecord record = writer_test::ReadRecord(file);
   edit(record);
-  std::string out;
-  WriteConfiguration(record, out);
-  return out;
+  return writer_test::Write(record);
 }
 
 std::string ExpectedCommandsOnly(std::string_view file) {
