@@ -1,5 +1,6 @@
 #include "platform/memory.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -34,10 +35,20 @@ long long HostAvailableBytes() {
 
 MemoryFigures FreeMemory() {
   if (Injected()) return *Injected();
-  long long bytes = HostAvailableBytes();
-  if (bytes < 0 || bytes > kCap) bytes = kCap;
-  const auto figure = static_cast<std::int32_t>(bytes);
-  return MemoryFigures{figure, figure};
+  // Every window asks before it opens; the host's figure is read again only
+  // when the last reading is a second old, not once per box.
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point readAt;
+  static MemoryFigures lastReading;
+  const Clock::time_point now = Clock::now();
+  if (lastReading.total == 0 || now - readAt >= std::chrono::seconds(1)) {
+    long long bytes = HostAvailableBytes();
+    if (bytes < 0 || bytes > kCap) bytes = kCap;
+    const auto figure = static_cast<std::int32_t>(bytes);
+    lastReading = MemoryFigures{figure, figure};
+    readAt = now;
+  }
+  return lastReading;
 }
 
 void SetFreeMemoryForTests(std::optional<MemoryFigures> figures) { Injected() = figures; }
