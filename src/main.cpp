@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/environment.h"
 #include "platform/real_terminal.h"
 #include "platform/signals.h"
 #include "startup/print_command.h"
@@ -20,12 +21,6 @@ std::string ProgramPath(const char* argv0) {
   const ssize_t n = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
   if (n > 0) return std::string(buffer, static_cast<std::size_t>(n));
   return argv0 != nullptr ? argv0 : "tvrsetup";
-}
-
-std::optional<std::string> HostEnvironment(std::string_view name) {
-  const char* value = std::getenv(std::string(name).c_str());
-  if (value == nullptr) return std::nullopt;
-  return std::string(value);
 }
 
 void PrintLines(const std::vector<std::string>& lines, std::FILE* to) {
@@ -48,8 +43,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!args.empty() && args[0] == "--print") {
-    return tvr::PrintConfiguration({args.begin() + 1, args.end()}, HostEnvironment, programPath,
-                                   stdout, stderr);
+    return tvr::PrintConfiguration({args.begin() + 1, args.end()}, tvr::HostEnvironmentVariable,
+                                   programPath, stdout, stderr);
   }
 
   tvr::InstallSignalHandlers();
@@ -63,7 +58,7 @@ int main(int argc, char** argv) {
   tvr::ProgramExit exit;
   int signalNumber = 0;
   try {
-    tvr::ProgramArguments arguments{args, HostEnvironment, programPath};
+    tvr::ProgramArguments arguments{args, tvr::HostEnvironmentVariable, programPath};
     exit = tvr::RunTvrsetup(arguments, *terminal);
   } catch (const tvr::TerminatedBySignal& signal) {
     signalNumber = signal.signo;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/environment.h"
 #include "platform/headless_terminal.h"
 #include "startup/program.h"
 
@@ -30,11 +31,7 @@ int main(int argc, char** argv) {
   tvr::ProgramArguments arguments;
   arguments.args.assign(argv + 2, argv + argc);
   arguments.programPath = "/nonexistent/tvrsetup";
-  arguments.environment = [](std::string_view name) -> std::optional<std::string> {
-    const char* value = std::getenv(std::string(name).c_str());
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-  };
+  arguments.environment = tvr::HostEnvironmentVariable;
   try {
     tvr::RunTvrsetup(arguments, terminal);
   } catch (const tvr::InputEnded&) {
