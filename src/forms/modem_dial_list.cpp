@@ -5,6 +5,7 @@
 #include "forms/modem_list_paging.h"
 #include "ui/item_table.h"
 #include "ui/line_editor.h"
+#include "ui/line_functions.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -18,11 +19,7 @@ constexpr int kFirstRow = 5;
 constexpr int kLineWidth = 70;
 constexpr int kTopic = 4353;
 
-std::string PaddedLine(std::string_view text) {
-  std::string label(text);
-  if (label.size() < kLineWidth) label.append(kLineWidth - label.size(), ' ');
-  return label;
-}
+std::string PaddedLine(std::string_view text) { return PadRight(text, kLineWidth); }
 
 void AddRows(const ConfigRecord& r, const ListPage& page) {
   for (int row = 1; row <= kTranslationRows; ++row) {

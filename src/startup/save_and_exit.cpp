@@ -3,6 +3,7 @@
 #include "config/config_writer.h"
 #include "platform/file_replace.h"
 #include "ui/keyboard.h"
+#include "ui/line_functions.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -10,14 +11,8 @@ namespace tvr {
 
 namespace {
 
-std::string PaddedTo(std::string_view text, std::size_t width) {
-  std::string s(text);
-  if (s.size() < width) s.resize(width, ' ');
-  return s;
-}
-
 void ShowErasingTempdata() {
-  WriteAt(0, 24, PaddedTo(" Erasing Tempdata...", 67), Colors().Red, Colors().LightGray);
+  WriteAt(0, 24, PadRight(" Erasing Tempdata...", 67), Colors().Red, Colors().LightGray);
   PresentScreen();
 }
 
@@ -48,7 +43,7 @@ bool AskKeepChanges(ConfigRecord& record) {
 std::optional<ProgramExit> EndSession(Session& session) {
   ConfigRecord& record = *session.record;
   if (record.saveConfirmed) {
-    WriteAt(0, 24, PaddedTo(" Writing Configfile...", 68), MenuColor().progressFg,
+    WriteAt(0, 24, PadRight(" Writing Configfile...", 68), MenuColor().progressFg,
             Colors().LightGray);
     PresentScreen();
     std::string contents;

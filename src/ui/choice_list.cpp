@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
+#include "ui/line_functions.h"
 #include "ui/palette.h"
 
 namespace tvr {
 
 namespace {
-
-std::string Padded(const std::string& text, int width) {
-  std::string s = text;
-  if (static_cast<int>(s.size()) < width) s.append(static_cast<std::size_t>(width) - s.size(), ' ');
-  return s;
-}
 
 int ItemOfValue(const ChoiceList& list, std::int32_t value) {
   const auto it = std::find_if(list.choices.begin(), list.choices.end(),
@@ -32,7 +27,7 @@ std::optional<std::int32_t> RunChoiceList(const ChoiceList& list, std::int32_t c
   for (;;) {
     for (int i = 0; i < count; ++i) {
       const Choice& choice = list.choices[static_cast<std::size_t>(i)];
-      AddMenuItem(Padded(choice.label, list.labelWidth), list.box.x1 + 2, list.box.y1 + 1 + i,
+      AddMenuItem(PadRight(choice.label, list.labelWidth), list.box.x1 + 2, list.box.y1 + 1 + i,
                   choice.help, list.topic);
     }
     ShowItems();

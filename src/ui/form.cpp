@@ -2,6 +2,7 @@
 
 #include "platform/pc_key.h"
 #include "ui/line_editor.h"
+#include "ui/line_functions.h"
 #include "ui/palette.h"
 
 namespace tvr {
@@ -11,12 +12,6 @@ namespace {
 constexpr std::string_view kYes = "Yes";
 constexpr std::string_view kNo = "No ";
 
-std::string PadTo(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) {
-    text.append(static_cast<std::size_t>(width) - text.size(), ' ');
-  }
-  return text;
-}
 
 FormField MakeField(std::string label, std::string help, int topic, FieldKind kind, int width) {
   FormField field;
@@ -327,7 +322,7 @@ std::string ShownValue(const FormField& field) {
   // A number is never shown cut: its first digits alone would be another number.
   const bool number = field.kind == FieldKind::kNumber && !field.show;
   if (!number && static_cast<int>(text.size()) > width) text.resize(static_cast<std::size_t>(width));
-  return PadTo(std::move(text), std::max(width, field.shownWidth));
+  return PadRight(std::move(text), std::max(width, field.shownWidth));
 }
 
 void RunForm(const FormSpec& form) {
@@ -346,7 +341,7 @@ void RunForm(const FormSpec& form) {
     SetTextBackground(Colors().LightGray);
     for (int i = 0; i < count; ++i) {
       const FormField& field = form.fields[static_cast<std::size_t>(i)];
-      AddMenuItem(PadTo(field.label, form.labelWidth), layout.labelColumn,
+      AddMenuItem(PadRight(field.label, form.labelWidth), layout.labelColumn,
                   layout.rows[static_cast<std::size_t>(i)], field.help, field.topic);
     }
     ShowItems();
