@@ -12,7 +12,6 @@ namespace {
 constexpr std::string_view kYes = "Yes";
 constexpr std::string_view kNo = "No ";
 
-
 FormField MakeField(std::string label, std::string help, int topic, FieldKind kind, int width) {
   FormField field;
   field.label = std::move(label);
