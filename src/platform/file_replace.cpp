@@ -13,6 +13,19 @@ namespace tvr {
 
 namespace {
 
+const ReplaceSystemCalls kSystemCalls{
+    .makeTemporary = [](std::string& pattern) { return ::mkostemp(pattern.data(), O_CLOEXEC); },
+    .write = [](int fd, const void* data, std::size_t size) { return ::write(fd, data, size); },
+    .fsync = [](int fd) { return ::fsync(fd); },
+    .fchmod = [](int fd, mode_t mode) { return ::fchmod(fd, mode); },
+    .close = [](int fd) { return ::close(fd); },
+    .rename = [](const char* from, const char* to) { return ::rename(from, to); },
+    .openDirectory =
+        [](const char* directory) { return ::open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC); },
+};
+
+const ReplaceSystemCalls* gCalls = &kSystemCalls;
+
 std::string Failure(const std::string& what, const std::string& path) {
   return what + " " + path + ": " + std::strerror(errno);
 }
@@ -24,21 +37,118 @@ std::string DirectoryOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-// Makes a finished rename durable.
-void SyncDirectory(const std::string& path) {
-  const int dir = ::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir >= 0) {
-    ::fsync(dir);
-    ::close(dir);
+bool WriteThroughCalls(int fd, std::string_view contents) {
+  while (!contents.empty()) {
+    const ssize_t n = gCalls->write(fd, contents.data(), contents.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    contents.remove_prefix(static_cast<std::size_t>(n));
   }
+  return true;
 }
 
-void KeepPermissions(int fd, const std::string& targetPath) {
+// The file that will really be replaced, and the permission bits it is to
+// keep; an error text when it cannot be replaced at all.
+struct Target {
+  std::string path;
+  mode_t mode = 0;
+  std::string error;
+};
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+Target ResolveTarget(const std::string& linkedPath) {
+  // A file reached through a symbolic link (a line sharing another line's
+  // file) is replaced where it really lies; the link stays a link.
+  Target target{linkedPath, NewFileMode(), {}};
   struct stat st{};
-  if (::stat(targetPath.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+  if (::lstat(linkedPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(linkedPath.c_str(), resolved) == nullptr) {
+      target.error = Failure("Cannot follow the link", linkedPath);
+      return target;
+    }
+    target.path = resolved;
+  }
+  if (::stat(target.path.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) {
+      target.error = "Not a regular file: " + target.path;
+      return target;
+    }
+    target.mode = st.st_mode & 07777;
+  }
+  return target;
+}
+
+// Flushes the directory after a rename, so that the new name survives a
+// power loss. The target holds the new contents whatever happens here.
+ReplaceResult SyncDirectory(const std::string& path) {
+  const std::string directory = DirectoryOf(path);
+  const int fd = gCalls->openDirectory(directory.c_str());
+  if (fd < 0) {
+    return {false, true, Failure("The file was written but may not be safe: cannot open", directory)};
+  }
+  if (gCalls->fsync(fd) != 0) {
+    ReplaceResult unsafe{false, true,
+                         Failure("The file was written but may not be safe: cannot flush", directory)};
+    gCalls->close(fd);
+    return unsafe;
+  }
+  gCalls->close(fd);
+  return {true, false, {}};
+}
+
+// Writes contents into a new file beside the resolved target and renames it
+// over the target.
+ReplaceResult ReplaceThroughScratch(const Target& target, std::string_view contents) {
+  std::string scratch = target.path + ".XXXXXX";
+  const int fd = gCalls->makeTemporary(scratch);
+  if (fd < 0) return {false, false, Failure("Cannot create a temporary file beside", target.path)};
+
+  std::string error;
+  if (gCalls->fchmod(fd, target.mode) != 0) {
+    error = Failure("Cannot keep the permissions of", target.path);
+  } else if (!WriteThroughCalls(fd, contents)) {
+    error = Failure("Cannot write", scratch);
+  } else if (gCalls->fsync(fd) != 0) {
+    error = Failure("Cannot flush", scratch);
+  }
+  if (!error.empty()) {
+    gCalls->close(fd);
+    ::unlink(scratch.c_str());
+    return {false, false, error};
+  }
+  // An error on close can mean that the data never reached the disk.
+  if (gCalls->close(fd) != 0) {
+    error = Failure("Cannot close", scratch);
+    ::unlink(scratch.c_str());
+    return {false, false, error};
+  }
+  if (gCalls->rename(scratch.c_str(), target.path.c_str()) != 0) {
+    error = Failure("Cannot rename to", target.path);
+    ::unlink(scratch.c_str());
+    return {false, false, error};
+  }
+  return SyncDirectory(target.path);
 }
 
 }  // namespace
+
+const ReplaceSystemCalls& CurrentReplaceSystemCalls() { return *gCalls; }
+
+void SetReplaceSystemCalls(const ReplaceSystemCalls* calls) {
+  gCalls = calls != nullptr ? calls : &kSystemCalls;
+}
 
 bool WriteAll(int fd, std::string_view contents) {
   while (!contents.empty()) {
@@ -52,54 +162,34 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
+ReplaceResult ReplaceFile(const std::string& targetPath, std::string_view contents) {
+  const Target target = ResolveTarget(targetPath);
+  if (!target.error.empty()) return {false, false, target.error};
+  return ReplaceThroughScratch(target, contents);
+}
+
 ReplaceResult ReplaceFileWith(int temporaryFd, const std::string& temporaryPath,
                               const std::string& linkedPath, std::string_view contents) {
-  // A configuration reached through a symbolic link (a line sharing another
-  // line's file) is replaced where it really lies; the link stays a link.
-  std::string targetPath = linkedPath;
-  struct stat st{};
-  if (::lstat(linkedPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    char resolved[PATH_MAX];
-    if (::realpath(linkedPath.c_str(), resolved) == nullptr) {
-      return {false, Failure("Cannot follow the link", linkedPath)};
-    }
-    targetPath = resolved;
-  }
+  const Target target = ResolveTarget(linkedPath);
+  if (!target.error.empty()) return {false, false, target.error};
   if (::ftruncate(temporaryFd, 0) != 0 || ::lseek(temporaryFd, 0, SEEK_SET) != 0 ||
-      !WriteAll(temporaryFd, contents)) {
-    return {false, Failure("Cannot write", temporaryPath)};
+      !WriteThroughCalls(temporaryFd, contents)) {
+    return {false, false, Failure("Cannot write", temporaryPath)};
   }
-  if (::fsync(temporaryFd) != 0) return {false, Failure("Cannot flush", temporaryPath)};
-  KeepPermissions(temporaryFd, targetPath);
+  if (gCalls->fchmod(temporaryFd, target.mode) != 0) {
+    return {false, false, Failure("Cannot keep the permissions of", target.path)};
+  }
+  if (gCalls->fsync(temporaryFd) != 0) return {false, false, Failure("Cannot flush", temporaryPath)};
 
-  if (::rename(temporaryPath.c_str(), targetPath.c_str()) == 0) {
-    SyncDirectory(targetPath);
-    return {true, {}};
+  if (gCalls->rename(temporaryPath.c_str(), target.path.c_str()) == 0) {
+    return SyncDirectory(target.path);
   }
-  if (errno != EXDEV) return {false, Failure("Cannot rename to", targetPath)};
+  if (errno != EXDEV) return {false, false, Failure("Cannot rename to", target.path)};
 
   // Another file system: a scratch file beside the target takes the contents.
-  std::string scratch = targetPath + ".XXXXXX";
-  const int fd = ::mkstemp(scratch.data());
-  if (fd < 0) return {false, Failure("Cannot create a scratch file beside", targetPath)};
-  KeepPermissions(fd, targetPath);
-  const bool written = WriteAll(fd, contents) && ::fsync(fd) == 0;
-  const int savedErrno = errno;
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    errno = written ? errno : savedErrno;
-    ReplaceResult failed{false, Failure("Cannot write", scratch)};
-    ::unlink(scratch.c_str());
-    return failed;
-  }
-  if (::rename(scratch.c_str(), targetPath.c_str()) != 0) {
-    ReplaceResult failed{false, Failure("Cannot rename to", targetPath)};
-    ::unlink(scratch.c_str());
-    return failed;
-  }
-  SyncDirectory(targetPath);
-  ::unlink(temporaryPath.c_str());
-  return {true, {}};
+  const ReplaceResult replaced = ReplaceThroughScratch(target, contents);
+  if (replaced.ok || replaced.replacedButUnsafe) ::unlink(temporaryPath.c_str());
+  return replaced;
 }
 
 }  // namespace tvr

@@ -1,9 +1,13 @@
 #pragma once
 // Replacing a file so that it is never missing and never half written: the
 // new contents go into a temporary file, which is flushed to disk and then
-// renamed over the old name. Where the temporary file lies on another file
-// system than the target, the contents are written once more into a scratch
-// file in the target's own directory, and that one is renamed.
+// renamed over the old name; the directory is flushed after the rename. Where
+// the temporary file lies on another file system than the target, the
+// contents are written once more into a scratch file in the target's own
+// directory, and that one is renamed.
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -11,17 +15,45 @@ namespace tvr {
 
 struct ReplaceResult {
   bool ok = false;
+  // The target already holds the new contents, but a step after the rename
+  // failed (the directory could not be flushed): the file may not survive a
+  // power loss. Only set together with ok == false.
+  bool replacedButUnsafe = false;
   std::string error;  // what failed, with the system's reason
 };
 
+// Replaces the file at targetPath (a host path) with contents: a temporary
+// file beside it (the target's own name with a unique suffix, never a name
+// made from a dot in a directory name) is written, flushed and renamed over
+// it. The target keeps its permission bits; a new file gets the usual ones
+// (0666 less the umask). A target that is a symbolic link has the file it
+// points to replaced. A target that exists but is not a regular file (a
+// directory, a FIFO, a device, a socket) is refused. On failure the target
+// is as it was and no temporary file is left behind.
+ReplaceResult ReplaceFile(const std::string& targetPath, std::string_view contents);
+
 // Writes contents into the open temporary file (fd, at hostPath), flushes it,
-// and moves it to targetPath. The temporary file keeps the target's permission
-// bits; a target that is a symbolic link has the file it points to replaced.
-// On failure the target is as it was.
+// and moves it to targetPath; otherwise as ReplaceFile.
 ReplaceResult ReplaceFileWith(int temporaryFd, const std::string& temporaryPath,
                               const std::string& targetPath, std::string_view contents);
 
 // Writes all of contents to fd; false on any error (a full disk included).
 bool WriteAll(int fd, std::string_view contents);
+
+// The system calls a replacement goes through. Tests put their own in to
+// fail any step with any error; each call sets errno as the system would.
+struct ReplaceSystemCalls {
+  std::function<int(std::string& pattern)> makeTemporary;  // mkstemp
+  std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
+  std::function<int(int fd)> fsync;
+  std::function<int(int fd, mode_t mode)> fchmod;
+  std::function<int(int fd)> close;
+  std::function<int(const char* from, const char* to)> rename;
+  std::function<int(const char* directory)> openDirectory;
+};
+
+// The calls in use; SetReplaceSystemCalls(nullptr) goes back to the system's.
+const ReplaceSystemCalls& CurrentReplaceSystemCalls();
+void SetReplaceSystemCalls(const ReplaceSystemCalls* calls);
 
 }  // namespace tvr

@@ -60,7 +60,8 @@ std::optional<ProgramExit> EndSession(Session& session) {
       session.record.reset();
       return EndWithText(1, {"Error    : Unable to save File.", "Filename : " + session.mainName,
                              "Reason   : " + replaced.error,
-                             "The file has been left as it was."});
+                             replaced.replacedButUnsafe ? "The new file is in place."
+                                                        : "The file has been left as it was."});
     }
   } else {
     CloseMainFile(session);

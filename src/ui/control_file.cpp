@@ -1,0 +1,145 @@
+#include "ui/control_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include "platform/dos_path.h"
+#include "platform/file_replace.h"
+#include "ui/messages.h"
+#include "ui/palette.h"
+
+namespace tvr {
+
+namespace {
+
+constexpr std::string_view kUnableToRead = "Unable to read File.";
+constexpr std::string_view kUnableToCreate = "Unable to create File.";
+constexpr std::string_view kUnableToSave = "Unable to save File.";
+constexpr std::string_view kDriveNotMapped = "The drive is not mapped (see TVRDRIVES)";
+constexpr std::size_t kBoxTextWidth = 62;  // what fits after "Filename : " in the box
+
+std::string CutToBox(std::string_view text) {
+  return std::string(text.substr(0, kBoxTextWidth));
+}
+
+// Opens without waiting (a FIFO without a writer would block forever) and
+// refuses everything but a regular file. Returns the open descriptor, or -1
+// with reason set; missing is set when the file is not there at all.
+int OpenRegularFile(const std::string& hostPath, std::string& reason, bool& missing) {
+  missing = false;
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    missing = errno == ENOENT;
+    reason = std::strerror(errno);
+    return -1;
+  }
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    reason = S_ISDIR(st.st_mode) ? "It is a directory" : "Not a regular file";
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+bool ReadAll(int fd, std::string& bytes, std::string& reason) {
+  bytes.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      reason = std::strerror(errno);
+      return false;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+}  // namespace
+
+void ShowFileError(std::string_view headline, std::string_view dosName, std::string_view reason) {
+  const std::string name = "Filename : " + CutToBox(dosName);
+  const std::string why = "Reason   : " + CutToBox(reason);
+  const MessageLine lines[] = {
+      {5, 10, headline},
+      {5, 11, name},
+      {5, 12, why},
+      {kCentered, 14, kPressAnyKeyToContinue},
+  };
+  ShowMessageBox({.x1 = 2, .y1 = 9, .x2 = 78, .y2 = 15, .title = "Error",
+                  .titleAttr = kErrorTitleAttr, .lines = lines});
+}
+
+ControlFileRead ReadControlFile(std::string_view dosName, std::string& bytes) {
+  bytes.clear();
+  const std::optional<std::string> hostPath = HostPath(dosName);
+  if (!hostPath) {
+    ShowFileError(kUnableToRead, dosName, kDriveNotMapped);
+    return ControlFileRead::kFailed;
+  }
+  std::string reason;
+  bool missing = false;
+  const int fd = OpenRegularFile(*hostPath, reason, missing);
+  if (fd < 0 && missing) {
+    const int created =
+        ::open(hostPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (created < 0) {
+      ShowFileError(kUnableToCreate, dosName, std::strerror(errno));
+      return ControlFileRead::kFailed;
+    }
+    ::close(created);
+    return ControlFileRead::kCreated;
+  }
+  if (fd < 0) {
+    ShowFileError(kUnableToRead, dosName, reason);
+    return ControlFileRead::kFailed;
+  }
+  const bool read = ReadAll(fd, bytes, reason);
+  ::close(fd);
+  if (!read) {
+    bytes.clear();
+    ShowFileError(kUnableToRead, dosName, reason);
+    return ControlFileRead::kFailed;
+  }
+  return ControlFileRead::kRead;
+}
+
+bool SaveControlFile(std::string_view dosName, std::string_view contents) {
+  const std::optional<std::string> hostPath = HostPath(dosName);
+  if (!hostPath) {
+    ShowFileError(kUnableToSave, dosName, kDriveNotMapped);
+    return false;
+  }
+  const ReplaceResult replaced = ReplaceFile(*hostPath, contents);
+  if (replaced.ok) return true;
+  if (replaced.replacedButUnsafe) {
+    ShowFileError("File written, but it may not be safe on disk.", dosName, replaced.error);
+    return true;
+  }
+  ShowFileError(kUnableToSave, dosName, replaced.error);
+  return false;
+}
+
+void ReportEntriesNotLoaded(std::string_view dosName, int notLoaded) {
+  const std::string count =
+      std::to_string(notLoaded) + (notLoaded == 1 ? " entry was" : " entries were") +
+      " not loaded: the table is full.";
+  const std::string name = "Filename : " + CutToBox(dosName);
+  const MessageLine lines[] = {
+      {5, 10, name},
+      {5, 11, count},
+      {5, 12, "A save writes only the entries shown."},
+      {kCentered, 14, kPressAnyKeyToContinue},
+  };
+  ShowMessageBox({.x1 = 2, .y1 = 9, .x2 = 78, .y2 = 15, .title = "Warning",
+                  .titleAttr = kErrorTitleAttr, .lines = lines});
+}
+
+}  // namespace tvr
