@@ -1,0 +1,33 @@
+// The main configuration reader on any bytes, with the round-trip oracle:
+// what a save writes, read and saved again, gives the same bytes.
+#include <memory>
+#include <string>
+
+#include "config/config_reader.h"
+#include "config/config_writer.h"
+#include "fuzz_support.h"
+
+namespace {
+
+std::string ReadAndWrite(std::string_view bytes, bool& writeComments) {
+  auto record = std::make_unique<tvr::ConfigRecord>();
+  tvr::InitConfigRecord(*record);
+  tvr::LineSource source(bytes);
+  tvr::fuzz::Require(tvr::ReadConfiguration(*record, source), "reading from memory never fails");
+  record->writeComments = writeComments;
+  std::string written;
+  tvr::WriteConfiguration(*record, written);
+  return written;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view input = tvr::fuzz::AsText(data, size);
+  // The first byte chooses the form (with comments or commands only).
+  bool writeComments = size > 0 && (data[0] & 1) != 0;
+  const std::string first = ReadAndWrite(input, writeComments);
+  const std::string second = ReadAndWrite(first, writeComments);
+  tvr::fuzz::Require(first == second, "a second save writes what the first wrote");
+  return 0;
+}
