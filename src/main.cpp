@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/environment.h"
+#include "platform/printable_text.h"
 #include "platform/real_terminal.h"
 #include "platform/signals.h"
 #include "startup/print_command.h"
@@ -23,8 +24,9 @@ std::string ProgramPath(const char* argv0) {
   return argv0 != nullptr ? argv0 : "tvrsetup";
 }
 
+// The lines may hold file names from the command line or from files.
 void PrintLines(const std::vector<std::string>& lines, std::FILE* to) {
-  for (const auto& line : lines) std::fprintf(to, "%s\n", line.c_str());
+  for (const auto& line : lines) std::fprintf(to, "%s\n", tvr::PrintableText(line).c_str());
 }
 
 }  // namespace

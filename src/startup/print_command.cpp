@@ -6,6 +6,8 @@
 #include "config/config_reader.h"
 #include "config/config_writer.h"
 #include "platform/dos_path.h"
+#include "platform/printable_text.h"
+#include "platform/regular_file.h"
 #include "startup/command_line.h"
 #include "startup/session.h"
 #include "startup/setup_options.h"
@@ -44,17 +46,19 @@ int PrintConfiguration(const std::vector<std::string>& args, const EnvironmentLo
 
   const std::string name = MainConfigName(state);
   const auto path = HostPath(name);
-  std::FILE* file = path ? std::fopen(path->c_str(), "rb") : nullptr;
+  std::string reason = "drive not mapped";
+  bool missing = false;
+  std::FILE* file = path ? OpenRegularStream(*path, reason, missing) : nullptr;
   if (file == nullptr) {
-    std::fprintf(err, "tvrsetup: cannot read %s: %s\n", name.c_str(),
-                 path ? std::strerror(errno) : "drive not mapped");
+    std::fprintf(err, "tvrsetup: cannot read %s: %s\n", PrintableText(name).c_str(),
+                 reason.c_str());
     return 1;
   }
   LineSource source(file);
   const bool readOk = ReadConfiguration(record, source);
   std::fclose(file);
   if (!readOk) {
-    std::fprintf(err, "tvrsetup: error while reading %s\n", name.c_str());
+    std::fprintf(err, "tvrsetup: error while reading %s\n", PrintableText(name).c_str());
     return 1;
   }
 

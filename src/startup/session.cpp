@@ -2,6 +2,7 @@
 
 #include "config/config_reader.h"
 #include "platform/dos_path.h"
+#include "platform/regular_file.h"
 #include "startup/setup_options.h"
 #include "ui/line_source.h"
 #include "ui/palette.h"
@@ -11,12 +12,18 @@ namespace tvr {
 
 namespace {
 
-std::FILE* OpenOrCreateForReading(const std::string& hostPath) {
-  if (std::FILE* f = std::fopen(hostPath.c_str(), "rbe")) return f;
+// Opens the main file, creating it empty when nothing is there. Anything but
+// a regular file is refused (reason set): a FIFO would block the start, a
+// device be read without end, and a save would put a file in its place.
+std::FILE* OpenOrCreateForReading(const std::string& hostPath, std::string& reason) {
+  bool missing = false;
+  if (std::FILE* f = OpenRegularStream(hostPath, reason, missing)) return f;
+  if (!missing) return nullptr;
+  reason.clear();
   std::FILE* created = std::fopen(hostPath.c_str(), "ab");
   if (created == nullptr) return nullptr;
   std::fclose(created);
-  return std::fopen(hostPath.c_str(), "rbe");
+  return OpenRegularStream(hostPath, reason, missing);
 }
 
 // Reads the record from the open main file with the line counter on row 24.
@@ -74,7 +81,12 @@ std::optional<ProgramExit> StartSession(SetupState& state, Session& session) {
   };
 
   const auto mainPath = HostPath(session.mainName);
-  if (mainPath) session.mainFile = OpenOrCreateForReading(*mainPath);
+  std::string refused;
+  if (mainPath) session.mainFile = OpenOrCreateForReading(*mainPath, refused);
+  if (session.mainFile == nullptr && !refused.empty()) {
+    return fail(EndWithText(1, {"Error    : Unable to read File.", "Filename : " + session.mainName,
+                                "Reason   : " + refused}));
+  }
   if (session.mainFile == nullptr) return fail(UnableToCreateExit(session.mainName));
   session.mainHostPath = *mainPath;
 

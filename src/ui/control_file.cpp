@@ -1,7 +1,6 @@
 #include "ui/control_file.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,6 +9,7 @@
 
 #include "platform/dos_path.h"
 #include "platform/file_replace.h"
+#include "platform/regular_file.h"
 #include "ui/messages.h"
 #include "ui/palette.h"
 
@@ -25,26 +25,6 @@ constexpr std::size_t kBoxTextWidth = 62;  // what fits after "Filename : " in t
 
 std::string CutToBox(std::string_view text) {
   return std::string(text.substr(0, kBoxTextWidth));
-}
-
-// Opens without waiting (a FIFO without a writer would block forever) and
-// refuses everything but a regular file. Returns the open descriptor, or -1
-// with reason set; missing is set when the file is not there at all.
-int OpenRegularFile(const std::string& hostPath, std::string& reason, bool& missing) {
-  missing = false;
-  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    missing = errno == ENOENT;
-    reason = std::strerror(errno);
-    return -1;
-  }
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    reason = S_ISDIR(st.st_mode) ? "It is a directory" : "Not a regular file";
-    ::close(fd);
-    return -1;
-  }
-  return fd;
 }
 
 bool ReadAll(int fd, std::string& bytes, std::string& reason) {
@@ -84,10 +64,10 @@ ControlFileRead ReadControlFile(std::string_view dosName, std::string& bytes) {
     ShowFileError(kUnableToRead, dosName, kDriveNotMapped);
     return ControlFileRead::kFailed;
   }
-  std::string reason;
-  bool missing = false;
-  const int fd = OpenRegularFile(*hostPath, reason, missing);
-  if (fd < 0 && missing) {
+  const OpenedForReading opened = OpenRegularFile(*hostPath);
+  std::string reason = opened.reason;
+  const int fd = opened.fd;
+  if (fd < 0 && opened.missing) {
     const int created =
         ::open(hostPath->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (created < 0) {
