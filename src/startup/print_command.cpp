@@ -38,7 +38,10 @@ int PrintConfiguration(const std::vector<std::string>& args, const EnvironmentLo
   state.programPath = programPath;
   state.task = commandLine.task;
   state.directPath = commandLine.directPath;
-  ReadEnvironment(state);
+  if (!ReadEnvironment(state)) {
+    std::fprintf(err, "tvrsetup: %s\n", kHomeDirectoryTooLong.data());
+    return 1;
+  }
 
   ConfigRecord record;
   PrepareRecord(state, record);

@@ -2,6 +2,7 @@
 
 #include "config/config_reader.h"
 #include "platform/dos_path.h"
+#include "platform/signals.h"
 #include "platform/regular_file.h"
 #include "startup/setup_options.h"
 #include "ui/line_source.h"
@@ -33,6 +34,8 @@ bool ReadWithProgress(Session& session) {
   SetTextColor(c.Black);
   LineSource source(session.mainFile);
   const bool ok = ReadConfiguration(*session.record, source, [](long lineNumber) {
+    // A long read ends at once on INT, TERM or HUP, as the wait for a key does.
+    ThrowIfTerminationPending();
     WriteAt(23, 24, std::to_string(lineNumber));
   });
   WriteAt(0, 24, std::string(30, ' '), c.Black, c.LightGray);
@@ -65,9 +68,13 @@ void PrepareRecord(const SetupState& state, ConfigRecord& record) {
 }
 
 std::optional<ProgramExit> StartSession(SetupState& state, Session& session) {
+  ThrowIfTerminationPending();
   session = Session{};
   session.record = std::make_unique<ConfigRecord>();
-  ReadEnvironment(state);
+  if (!ReadEnvironment(state)) {
+    session.record.reset();
+    return HomeDirectoryTooLongExit();
+  }
   PrepareRecord(state, *session.record);
 
   session.mainName = MainConfigName(state);
@@ -102,7 +109,15 @@ std::optional<ProgramExit> StartSession(SetupState& state, Session& session) {
   if (status == LockedFile::Status::InUse) return fail(FileInUseExit(session.temporaryName));
   if (status != LockedFile::Status::Ok) return fail(UnableToCreateExit(session.temporaryName));
 
-  if (!ReadWithProgress(session)) {
+  bool readOk = false;
+  try {
+    readOk = ReadWithProgress(session);
+  } catch (...) {
+    // Ended by a signal while reading: nothing of the session stays behind.
+    DiscardSession(session);
+    throw;
+  }
+  if (!readOk) {
     session.temporary.Remove();
     return fail(EndWithText(1, {"Error    : Unable to read File.",
                                 "Filename : " + session.mainName}));

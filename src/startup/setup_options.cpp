@@ -55,7 +55,7 @@ std::string OptionsFileName(const std::string& programPath, const std::string& e
   return (hasExtension ? programPath.substr(0, dot) : programPath) + "." + extension;
 }
 
-void ReadEnvironment(SetupState& state) {
+bool ReadEnvironment(SetupState& state) {
   OptionValues values;
   values.editorCommand = Env(state, "TVREDIT");
   values.homeDirectory = Env(state, "TVR");
@@ -75,7 +75,11 @@ void ReadEnvironment(SetupState& state) {
   }
 
   state.editorCommand = values.editorCommand;
-  std::string home = values.homeDirectory.substr(0, 128);
+  std::string home = values.homeDirectory;
+  // Cut, the name would be another directory, whose files would be read and
+  // saved in its place.
+  const bool endsInSeparator = !home.empty() && (home.back() == '\\' || home.back() == '/');
+  if (home.size() - (endsInSeparator ? 1 : 0) > kMaxHomeDirectory) return false;
   if (home.empty()) home = ".\\";
   // A host path gets the host's separator, a DOS name the backslash.
   if (home.back() != '\\' && home.back() != '/') home += home.front() == '/' ? '/' : '\\';
@@ -88,6 +92,7 @@ void ReadEnvironment(SetupState& state) {
   // Nothing to release on this host: SLICE is accepted and only remembered.
   state.slice = options.find("SLICE") != std::string::npos;
   SetDriveMap(std::move(values.drives));
+  return true;
 }
 
 }  // namespace tvr

@@ -8,9 +8,14 @@
 
 namespace tvr {
 
+// The longest home directory (TVR), without its closing separator.
+inline constexpr std::size_t kMaxHomeDirectory = 128;
+
 // Reads the options for the state's task into it, normalises the home
-// directory, chooses the palette and sets the drive map.
-void ReadEnvironment(SetupState& state);
+// directory, chooses the palette and sets the drive map. False, with the
+// state's home directory left as it was, when TVR is longer than
+// kMaxHomeDirectory.
+bool ReadEnvironment(SetupState& state);
 
 // The names of the two options files for a program file: the extension (or,
 // without one, nothing) replaced by "CFG" and by the task number.

@@ -90,6 +90,10 @@ ProgramExit UnableToCreateExit(std::string_view fileName) {
       1, {"Error    : Unable to create File.", "Filename : " + std::string(fileName)});
 }
 
+ProgramExit HomeDirectoryTooLongExit() {
+  return EndWithText(1, {"Error    : " + std::string(kHomeDirectoryTooLong)});
+}
+
 ProgramExit FileInUseExit(std::string_view fileName) {
   return EndWithText(1, {"Error    : File in use by another tvrsetup session.",
                          "Filename : " + std::string(fileName)});

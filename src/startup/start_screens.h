@@ -33,4 +33,8 @@ ProgramExit FatalExit();                                    // exit code 2
 ProgramExit UnableToCreateExit(std::string_view fileName);  // exit code 1
 ProgramExit FileInUseExit(std::string_view fileName);       // exit code 1
 
+inline constexpr std::string_view kHomeDirectoryTooLong =
+    "The home directory TVR is too long (at most 128 characters).";
+ProgramExit HomeDirectoryTooLongExit();                      // exit code 1
+
 }  // namespace tvr

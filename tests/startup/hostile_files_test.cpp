@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
+#include "platform/signals.h"
 #include "startup/print_command.h"
 #include "support/program_harness.h"
 #include "support/screen_text.h"
@@ -98,6 +100,30 @@ TEST(HostileMainFiles, ControlBytesInANameNeverReachTheTerminalRaw) {
   EXPECT_NE(text.find("evil\\x1B]2;owned\\x07.cfg"), std::string::npos) << text;
   std::fclose(out);
   std::fclose(err);
+}
+
+TEST(SignalsDuringStartUp, ATerminationEndsStartUpAtOnceAndLeavesNothing) {
+  InstallSignalHandlers();
+  ProgramHarness h;
+  h.SetEnv("TVR", h.dir());
+  std::string config;
+  for (int i = 0; i < 20000; ++i) config += "ComPort 1\r\n";
+  h.WriteFile("TOVRIN1.CFG", config);
+  ::raise(SIGTERM);  // arrives before the read: only recorded, as in the real program
+  int signo = 0;
+  try {
+    h.Run({}, "<Esc>");
+  } catch (const TerminatedBySignal& signal) {
+    signo = signal.signo;
+  }
+  ClearTerminationSignal();
+  EXPECT_EQ(signo, SIGTERM);
+  // It never went on to the menu to notice the signal only there.
+  for (const CellGrid& frame : h.terminal().Frames()) {
+    EXPECT_EQ(testing::Row(frame, 0).find("System"), std::string::npos);
+  }
+  EXPECT_FALSE(h.Exists("TOVRIN1.CF~"));
+  EXPECT_EQ(h.ReadFile("TOVRIN1.CFG"), config);
 }
 
 }  // namespace

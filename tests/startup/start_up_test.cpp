@@ -128,6 +128,24 @@ TEST(StartUpSessions, HomeDirectoryOfTheFullLengthKeepsItsSeparator) {
   EXPECT_EQ(::stat((home + "/TOVRIN1.CFG").c_str(), &st), 0);
 }
 
+TEST(StartUpEnds, AHomeDirectoryThatDoesNotFitIsRefused) {
+  // Cut to 128 characters it would be another directory ("hhh...h" one
+  // shorter), whose files would be read and saved in its place.
+  ProgramHarness h;
+  const std::string cut = h.dir() + "/" + std::string(128 - h.dir().size() - 1, 'h');
+  const std::string home = cut + "h";
+  ::mkdir(cut.c_str(), 0777);
+  ::mkdir(home.c_str(), 0777);
+  h.SetEnv("TVR", home);
+  const auto run = h.Run({}, "<Esc>");
+  EXPECT_EQ(run.exit.code, 1);
+  EXPECT_EQ(h.terminal().Row(4),
+            Padded("Error    : The home directory TVR is too long (at most 128 characters)."));
+  struct stat st{};
+  EXPECT_NE(::stat((cut + "/TOVRIN1.CFG").c_str(), &st), 0);
+  EXPECT_NE(::stat((home + "/TOVRIN1.CFG").c_str(), &st), 0);
+}
+
 TEST(StartUpSessions, TaskOptionsFileOverridesTheFirstAndIsSkippedForTaskZero) {
   ProgramHarness h;
   ::mkdir(h.Path("one").c_str(), 0777);
