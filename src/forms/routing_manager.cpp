@@ -185,8 +185,6 @@ constexpr ListKey<RouteList> kListKeys[] = {
     {result::kDel, DeleteAtCursor},
     {result::kIns, InsertAtCursor},
     {result::kF1, [](RouteList&) { ShowMessageBox(kHelpBox); }},
-    {result::kDownAtBottom,
-     [](RouteList& l) { l.view.ShowTop(std::min(kLastTop, l.view.top + 1), kRows); }},
     {result::kPgDn, PageDown},
     {result::kEnd, GoToEnd},
 };
