@@ -32,7 +32,6 @@ constexpr int kRowTopic = 6657;
 constexpr int kLabelWidth = 76;
 constexpr int kFlavourWidth = 8;
 constexpr int kForNodesColumn = 33;  // in the label
-constexpr int kHelpLineWidth = 69;   // row 24 up to the clock
 
 constexpr LegendEntry kLegend[] = {
     {"F1", "-Help "}, {"DEL", "ete "}, {"INS", "ert "}, {"ESC", "-Quit"}};
@@ -69,7 +68,6 @@ struct RouteList {
   std::string_view fileName;
   RouteTable& table;
   bool changed = false;
-  int notLoaded = 0;
   ListView view{.entries = kRouteEntries, .rows = kRows};
 
   RouteEntry& CursorRoute() { return RouteAt(table, view.CursorEntry()); }
@@ -95,12 +93,6 @@ void ShowRows(RouteList& list) {
     AddListItem(RowLabel(entry), kRowX, RouteList::RowY(row), "", 1, 24, false, kRowTopic);
   }
   ShowItems();
-}
-
-// A line of red keys and black words on the help line, blank up to the clock.
-void ShowHelpLine(std::span<const LegendEntry> parts) {
-  WriteAt(1, 24, std::string(kHelpLineWidth, ' '), Colors().Black, Colors().LightGray);
-  ShowKeyLegend(parts);
 }
 
 void EditAtCursor(RouteList& list) {
@@ -167,17 +159,11 @@ void GoToEnd(RouteList& list) {
 // and the file saved. A failed save has been reported and keeps the list open.
 bool SaveOnLeaving(RouteList& list) {
   if (!list.changed) return true;
-  ShowHelpLine(kSaveQuestion);
+  ShowHelpLineLegend(kSaveQuestion);
   Beep();
-  std::uint8_t answer = 0;
-  for (;;) {
-    const bool extended = ReadKeyAt(kScreenColumns, 0, answer);
-    if (extended) continue;
-    if (answer == 'N' || answer == 'n') return true;
-    if (answer == 'Y' || answer == 'y') break;
-  }
+  if (AwaitAnswer("YN") == 'N') return true;
   if (WriteRouteFile(list.table, list.fileName)) return true;
-  ShowHelpLine(kLegend);
+  ShowHelpLineLegend(kLegend);
   return false;
 }
 
@@ -193,10 +179,6 @@ void RunRouteList(RouteList& list) {
   SetCurrentItem(1);
   for (;;) {
     ShowRows(list);
-    if (list.notLoaded > 0) {
-      ReportEntriesNotLoaded(list.fileName, list.notLoaded);
-      list.notLoaded = 0;
-    }
     const int result = ListSelect(kRows, false);
     ForgetItems();
     if (result == result::kEsc) {
@@ -228,13 +210,19 @@ void EditRouting(std::string_view routeFileName) {
   if (read == ControlFileRead::kFailed) return;
   RouteList list{.fileName = routeFileName,
                  .table = *table,
-                 .changed = read == ControlFileRead::kCreated,
-                 .notLoaded = notLoaded};
+                 .changed = read == ControlFileRead::kCreated};
 
-  ShowHelpLine(kLegend);
+  ShowHelpLineLegend(kLegend);
   OpenFlatBox(0, 0, kScreenColumns - 1, 22, kBoxAttr, kTitleAttr,
               std::string(kTitle) + std::string(routeFileName));
   WriteAt(kRowX, 1, kColumnHeads, Colors().Black, Colors().LightGray);
+  // The list is drawn behind the message about the entries the table could not take.
+  if (notLoaded > 0) {
+    SetCurrentItem(1);
+    ShowRows(list);
+    ForgetItems();
+    ReportEntriesNotLoaded(routeFileName, notLoaded);
+  }
   RunRouteList(list);
   CloseWindow(true);
 }
