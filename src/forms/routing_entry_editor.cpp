@@ -53,35 +53,15 @@ void ShowInRow(int x, int y, std::string_view text) {
   WriteCells(x, y, Attr(EditColor().fg, EditColor().bg), text);
 }
 
-// The reader splits the to-node and the for-nodes at blanks and joins the
-// for-nodes with single blanks; it drops the blanks in front of a comment.
-// Stored like that, what is entered reads back the same.
-std::string AsWords(std::string_view text) { return WordsFrom(TrimLeft(text), 1); }
-
-// Edits a text the file cannot do without until it holds a word; false after Esc.
-template <class Text>
-bool EditRequired(int x, int y, int width, Text& field, std::string_view refused) {
-  std::string text = field.str();
-  for (;;) {
-    if (EditText(x, y, width, static_cast<int>(Text::kCapacity), text, refused) ==
-        EditExit::kEsc) {
-      return false;
-    }
-    text = AsWords(text);
-    if (!text.empty()) break;
-    Beep();
-  }
-  field = text;
-  return true;
-}
-
 bool EditNodes(RouteEntry& entry, int y) {
   const std::optional<std::int32_t> flavour = RunChoiceList(kFlavourBox, entry.flavour);
   if (!flavour) return false;
   entry.flavour = static_cast<std::int16_t>(*flavour);
   ShowInRow(kRowX + kFlavourOffset, y, PadRight(FlavourKeyword(entry.flavour), kFlavourShown));
-  return EditRequired(kRowX + kToNodeOffset, y, kToNodeWidth, entry.toNode, kWordSeparators) &&
-         EditRequired(kRowX + kForNodesOffset, y, kForNodesWidth, entry.forNodes, {});
+  // The reader splits both at blanks; the to-node is one word.
+  return EditRequiredWords(kRowX + kToNodeOffset, y, kToNodeWidth, entry.toNode, false,
+                           kWordSeparators) &&
+         EditRequiredWords(kRowX + kForNodesOffset, y, kForNodesWidth, entry.forNodes);
 }
 
 bool EditComment(RouteEntry& entry, int y) {
@@ -90,6 +70,7 @@ bool EditComment(RouteEntry& entry, int y) {
   if (EditText(kRowX + kCommentOffset, y, kCommentWidth, capacity, text) == EditExit::kEsc) {
     return false;
   }
+  // The reader drops the blanks in front of a comment.
   entry.forNodes = TrimLeft(text);
   return true;
 }

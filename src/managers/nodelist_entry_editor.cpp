@@ -27,6 +27,7 @@ const ChoiceList kTypeBox{
 
 // Where the fields are edited, counted from the row's first column.
 constexpr int kDomainOffset = 10;
+constexpr int kDomainWidth = 8;
 constexpr int kZoneOffset = 19;
 constexpr int kZoneWidth = 4;
 constexpr int kColonOffset = 23;
@@ -39,24 +40,6 @@ constexpr int kMaxNet = 0xFFFF;
 
 void ShowInRow(int offset, int y, std::string_view text) {
   WriteCells(kRowX + offset, y, Attr(EditColor().fg, EditColor().bg), text);
-}
-
-// The domain is one word of the line; the files are words joined by single
-// blanks. Kept that way, what is entered reads back the same.
-template <class Text>
-bool EditWords(int offset, int y, int width, Text& field, bool upper, std::string_view refused) {
-  std::string text = field.str();
-  const int capacity = static_cast<int>(Text::kCapacity);
-  for (;;) {
-    const EditExit exit = upper ? EditUpper(kRowX + offset, y, width, capacity, text, refused)
-                                : EditText(kRowX + offset, y, width, capacity, text, refused);
-    if (exit == EditExit::kEsc) return false;
-    text = WordsFrom(TrimLeft(text), 1);
-    if (!text.empty()) break;
-    Beep();
-  }
-  field = text;
-  return true;
 }
 
 // A zone of 1-4095, asked again until it is one; a zone not yet set shows empty.
@@ -85,18 +68,21 @@ bool EditNet(int y, std::uint16_t& net) {
   return true;
 }
 
+bool EditFiles(NodeListEntry& entry, int y) {
+  return EditRequiredWords(kRowX + kFilesOffset, y, kFilesWidth, entry.files, true);
+}
+
 bool EditFields(NodeListEntry& entry, int y) {
   ShowInRow(0, y, entry.type == kNodeList ? "NodeList " : "PointList");
   if (entry.type == kPointList) {
     entry.domain.clear();
     entry.net = 0;
-    return EditZone(y, entry.zone) &&
-           EditWords(kFilesOffset, y, kFilesWidth, entry.files, true, {});
+    return EditZone(y, entry.zone) && EditFiles(entry, y);
   }
-  return EditWords(kDomainOffset, y, static_cast<int>(decltype(entry.domain)::kCapacity),
-                   entry.domain, false, kWordSeparators) &&
-         EditZone(y, entry.zone) && EditNet(y, entry.net) &&
-         EditWords(kFilesOffset, y, kFilesWidth, entry.files, true, {});
+  // The domain is one word of the line.
+  return EditRequiredWords(kRowX + kDomainOffset, y, kDomainWidth, entry.domain, false,
+                           kWordSeparators) &&
+         EditZone(y, entry.zone) && EditNet(y, entry.net) && EditFiles(entry, y);
 }
 
 }  // namespace

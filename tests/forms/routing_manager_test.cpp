@@ -3,6 +3,7 @@
 // inserting, paging, the help box, the save question and what it writes, and
 // the files that are missing, overfilled or cannot be replaced.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <string>
@@ -177,6 +178,7 @@ TEST_F(RoutingTest, EscAtAnyPromptLeavesTheEntryAsItWas) {
   const Case cases[] = {
       {"route box", "<Enter><Esc>"},
       {"route box on a comment", "<Down><Enter><Esc>"},
+      {"route box on a file route", "<Down><Down><Enter><Esc>"},
       {"flavour box", "<Down><Down><Enter><Down><Enter><Esc>"},
       {"to-node", "<Down><Down><Enter><Enter><Up><Enter><C-Y>1:1/1<Esc>"},
       {"for-nodes", "<Down><Down><Enter><Enter><Enter><C-Y>1:1/1<Enter><C-Y>x<Esc>"},
@@ -389,6 +391,15 @@ TEST_F(RoutingTest, AFailedSaveIsReportedAndTheListStays) {
   EXPECT_EQ(Text(list, 1, 24, 7), "F1-Help");
   EXPECT_EQ(Trimmed(Text(list, 2, 2, 76)), ";;    my points");
   EXPECT_EQ(RouteFile(), kThreeRoutes);
+}
+
+TEST_F(RoutingTest, AFileThatCannotBeReadIsReportedAndNothingOpens) {
+  ASSERT_EQ(::mkdir(h_.Path("ROUTE.CFG").c_str(), 0755), 0);
+  const auto run = h_.Run({"1", "/EVT"}, std::string(kOpen) + "<snap>x<snap>" + kQuit);
+  EXPECT_FALSE(run.inputEnded);
+  EXPECT_EQ(Text(Snap(0), 5, 10, 20), "Unable to read File.");
+  EXPECT_EQ(Text(Snap(0), 5, 12, 28), "Reason   : It is a directory");
+  EXPECT_EQ(Snap(1).at(46, 8).attr, kBlackOnGreen);  // back on the menu item
 }
 
 }  // namespace

@@ -453,5 +453,13 @@ TEST_F(NodeListTest, AFailedSaveIsReportedNothingIsCompiledAndTheListStays) {
   EXPECT_EQ(NodeFile(), kThreeLists);
 }
 
+TEST_F(NodeListTest, AFileThatCannotBeReadIsReportedAndNothingOpens) {
+  ASSERT_EQ(::mkdir(h_.Path("TVRNODE.CFG").c_str(), 0755), 0);
+  RunKeys("<snap>x<snap>");
+  EXPECT_EQ(Text(Snap(0), 5, 10, 20), "Unable to read File.");
+  EXPECT_EQ(Text(Snap(0), 5, 12, 28), "Reason   : It is a directory");
+  EXPECT_EQ(Snap(1).at(46, 7).attr, kBlackOnGreen);  // back on the menu item
+}
+
 }  // namespace
 }  // namespace tvr
