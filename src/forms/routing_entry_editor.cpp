@@ -21,7 +21,9 @@ const ChoiceList kKindBox{
     .title = "Route",
     .labelWidth = 7,
     .topic = kRouteTopic,
-    .choices = {{"Mail", "", kMailRoute}, {"Files", "", kFileRoute}, {"Comment", "", kRouteComment}},
+    .choices = {{"Mail", "", kMailRoute},
+                {"Files", "", kFileRoute},
+                {"Comment", "", kRouteComment}},
 };
 
 const ChoiceList kFlavourBox{

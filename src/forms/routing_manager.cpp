@@ -208,9 +208,8 @@ void EditRouting(std::string_view routeFileName) {
   int notLoaded = 0;
   const ControlFileRead read = ReadRouteFile(routeFileName, *table, notLoaded);
   if (read == ControlFileRead::kFailed) return;
-  RouteList list{.fileName = routeFileName,
-                 .table = *table,
-                 .changed = read == ControlFileRead::kCreated};
+  RouteList list{
+      .fileName = routeFileName, .table = *table, .changed = read == ControlFileRead::kCreated};
 
   ShowHelpLineLegend(kLegend);
   OpenFlatBox(0, 0, kScreenColumns - 1, 22, kBoxAttr, kTitleAttr,

@@ -145,8 +145,7 @@ std::string NodeConfigText(const NodeListConfig& config) {
   return text;
 }
 
-ControlFileRead ReadNodeConfig(std::string_view fileName, NodeListConfig& config,
-                               int& notLoaded) {
+ControlFileRead ReadNodeConfig(std::string_view fileName, NodeListConfig& config, int& notLoaded) {
   std::string bytes;
   const ControlFileRead read = ReadControlFile(fileName, bytes);
   notLoaded = read == ControlFileRead::kFailed ? 0 : ParseNodeConfig(bytes, config);

@@ -20,7 +20,7 @@ struct NodeListEntry {
   std::uint8_t type = kEmptySlot;
   BoundedString<8> domain;  // empty for a pointlist
   std::uint16_t zone = 0;
-  std::uint16_t net = 0;    // 0: none; always 0 for a pointlist
+  std::uint16_t net = 0;  // 0: none; always 0 for a pointlist
   BoundedString<200> files;
 
   bool Used() const { return type != kEmptySlot; }

@@ -22,7 +22,9 @@ RouteEntry Route(std::int16_t kind, std::int16_t flavour, std::string_view to,
   return e;
 }
 
-RouteEntry Comment(std::string_view text) { return Route(kRouteComment, kCommentFlavour, "", text); }
+RouteEntry Comment(std::string_view text) {
+  return Route(kRouteComment, kCommentFlavour, "", text);
+}
 
 // The lines between the header and the footer of a written file.
 std::string Body(const std::string& file) {
@@ -83,7 +85,8 @@ TEST(RouteFileTest, WrittenFileIsTheHeaderTheUsedEntriesAndTheFooter) {
   table[7] = Comment("behind a gap");
   const std::string file = RouteFileText(table);
   const std::string sep = ";" + std::string(75, '=') + "\r\n";
-  EXPECT_TRUE(file.starts_with(sep + "; Route-Configfile for Tovrin\r\n" + sep + ";\r\n"
+  EXPECT_TRUE(file.starts_with(sep + "; Route-Configfile for Tovrin\r\n" + sep +
+                               ";\r\n"
                                "; <flavour> <node> [nodes...]\r\n;\r\n"));
   EXPECT_NE(file.find(";  HLD - Hold\r\n;  NRM - Normal\r\n;  DIR - Direct (Normal)\r\n"
                       ";  CRS - Crash\r\n;  IMM - Immidiat\r\n"),
@@ -126,7 +129,9 @@ TEST(RouteFileTest, FullTableComesBackUnchanged) {
 
 TEST(RouteFileTest, OverfilledFileKeepsTheFirst250AndCountsTheRest) {
   std::string file;
-  for (int i = 1; i <= 253; ++i) file += "NRM 2:240/" + std::to_string(i) + " 2:" + std::to_string(i) + ":*\r\n";
+  for (int i = 1; i <= 253; ++i) {
+    file += "NRM 2:240/" + std::to_string(i) + " 2:" + std::to_string(i) + ":*\r\n";
+  }
   file += ";; a comment line is an entry too\r\n; a plain one is not\r\nBAD line\r\n";
   RouteTable table;
   EXPECT_EQ(ParseRoutes(file, table), 4);
@@ -145,7 +150,9 @@ RouteTable Numbered(std::initializer_list<int> used) {
 std::string UsedList(const RouteTable& table) {
   std::string list;
   for (int e = 1; e <= kRouteEntries; ++e) {
-    if (RouteAt(table, e).Used()) list += std::to_string(e) + "=" + RouteAt(table, e).toNode.str() + " ";
+    if (RouteAt(table, e).Used()) {
+      list += std::to_string(e) + "=" + RouteAt(table, e).toNode.str() + " ";
+    }
   }
   return list;
 }
@@ -161,7 +168,9 @@ TEST(RouteTableTest, RoomForAnInsertionNeverPushesAnEntryOffTheEnd) {
   // 1-248 and 250 used (250 made with Enter): the only free entry, 249, lies
   // before the cursor on 250, so 250 stays and the new entry is 249.
   RouteTable late;
-  for (int e = 1; e <= 248; ++e) RouteAt(late, e) = Route(kMailRoute, kHold, std::to_string(e), "x");
+  for (int e = 1; e <= 248; ++e) {
+    RouteAt(late, e) = Route(kMailRoute, kHold, std::to_string(e), "x");
+  }
   RouteAt(late, 250) = Route(kMailRoute, kHold, "250", "x");
   EXPECT_EQ(MakeRouteRoom(late, 250), 249);
   EXPECT_FALSE(RouteAt(late, 249).Used());

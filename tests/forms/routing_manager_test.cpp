@@ -165,9 +165,9 @@ TEST_F(RoutingTest, EditsEachKindInItsRowAndSavesOnY) {
   EXPECT_EQ(h_.terminal().Beeps(), 1);
   // Entry 20 follows the others: free entries are not written.
   EXPECT_TRUE(SameFile(RouteFile(), Written("FILES DIR 2:240/9 2:240/1.* 2:240/9.*\r\n"
-                                 ";; other points\r\n"
-                                 "FILES CRS 2:240/2 2:240/* 3:*\r\n"
-                                 "NRM 2:240/20 1:*\r\n")));
+                                            ";; other points\r\n"
+                                            "FILES CRS 2:240/2 2:240/* 3:*\r\n"
+                                            "NRM 2:240/20 1:*\r\n")));
 }
 
 TEST_F(RoutingTest, EscAtAnyPromptLeavesTheEntryAsItWas) {
@@ -205,15 +205,17 @@ TEST_F(RoutingTest, EscAtAnyPromptLeavesTheEntryAsItWas) {
 }
 
 TEST_F(RoutingTest, RequiredNodesAreAskedAgainAndTypedTextReadsBack) {
-  Run("", "<Enter><Enter><Enter>"
-          "<Enter><snap>"                       // an empty to-node: a beep, the same prompt
-          "2:240/1 5<Enter>"                    // the blank is refused
-          "<Enter>   <Enter>"                   // empty and blank for-nodes: two beeps
-          "  2:240/1.1   2:240/1.2  <Enter>"    // runs of blanks become single blanks
-          "<snap><Esc>Y");
+  Run("",
+      "<Enter><Enter><Enter>"
+      "<Enter><snap>"                     // an empty to-node: a beep, the same prompt
+      "2:240/1 5<Enter>"                  // the blank is refused
+      "<Enter>   <Enter>"                 // empty and blank for-nodes: two beeps
+      "  2:240/1.1   2:240/1.2  <Enter>"  // runs of blanks become single blanks
+      "<snap><Esc>Y");
   EXPECT_EQ(Snap(0).at(16, 2).attr, kWhiteOnBlue);
   EXPECT_EQ(Text(Snap(1), 2, 2, 52), "      HLD     2:240/15           2:240/1.1 2:240/1.2");
-  EXPECT_EQ(h_.terminal().Beeps(), 1 + 1 + 2 + 1);  // empty, blank refused, two empty, save question
+  // An empty to-node, the refused blank, two empty for-nodes, the save question.
+  EXPECT_EQ(h_.terminal().Beeps(), 1 + 1 + 2 + 1);
   EXPECT_TRUE(SameFile(RouteFile(), Written("HLD 2:240/15 2:240/1.1 2:240/1.2\r\n")));
 }
 
@@ -230,7 +232,8 @@ TEST_F(RoutingTest, DeleteAsksOverTheListAndClosesTheTableUp) {
   const CellGrid& after = Snap(2);
   EXPECT_EQ(Trimmed(Text(after, 2, 3, 76)), "FILES CRS     2:240/2            2:240/* 3:*");
   EXPECT_EQ(Trimmed(Text(after, 2, 4, 76)), "");
-  EXPECT_TRUE(SameFile(RouteFile(), Written("CRS 2:240/1 2:240/1.*\r\nFILES CRS 2:240/2 2:240/* 3:*\r\n")));
+  EXPECT_TRUE(
+      SameFile(RouteFile(), Written("CRS 2:240/1 2:240/1.*\r\nFILES CRS 2:240/2 2:240/* 3:*\r\n")));
 }
 
 TEST_F(RoutingTest, LeavingWithNKeepsTheOldFile) {
@@ -247,20 +250,22 @@ TEST_F(RoutingTest, InsertMakesRoomAtTheCursor) {
   EXPECT_EQ(ToNodeInRow(Snap(1), 2), "2:240/7");
   EXPECT_EQ(Trimmed(Text(Snap(1), 2, 4, 15)), ";;    my points");
   EXPECT_TRUE(SameFile(RouteFile(), Written("CRS 2:240/1 2:240/1.*\r\n"
-                                 "NRM 2:240/7 *\r\n"
-                                 ";; my points\r\n"
-                                 "FILES CRS 2:240/2 2:240/* 3:*\r\n")));
+                                            "NRM 2:240/7 *\r\n"
+                                            ";; my points\r\n"
+                                            "FILES CRS 2:240/2 2:240/* 3:*\r\n")));
 }
 
 TEST_F(RoutingTest, InsertWithTheOnlyFreeEntryAboveTheCursorKeepsEveryEntry) {
   // 248 routes; End goes to entry 249, Down to 250, Enter makes route 250.
   // Ins there finds the only free entry, 249, above the cursor.
-  Run(Routes(248), "<End><Down><Enter><Enter><Enter>2:240/250<Enter>*<Enter>"
-                   "<Ins><snap><Enter><Enter>2:240/249<Enter>*<Enter><snap><Esc>Y");
+  Run(Routes(248),
+      "<End><Down><Enter><Enter><Enter>2:240/250<Enter>*<Enter>"
+      "<Ins><snap><Enter><Enter>2:240/249<Enter>*<Enter><snap><Esc>Y");
   EXPECT_EQ(HighlightedRow(Snap(0)), 19);  // the new entry, 249, highlighted
   EXPECT_EQ(ToNodeInRow(Snap(0), 20), "2:240/250");
   EXPECT_EQ(ToNodeInRow(Snap(1), 19), "2:240/249");
-  EXPECT_TRUE(SameFile(RouteFile(), Written(Routes(248) + "HLD 2:240/249 *\r\nHLD 2:240/250 *\r\n")));
+  EXPECT_TRUE(
+      SameFile(RouteFile(), Written(Routes(248) + "HLD 2:240/249 *\r\nHLD 2:240/250 *\r\n")));
 }
 
 TEST_F(RoutingTest, InsertIntoAFullTableSaysSo) {
@@ -301,7 +306,7 @@ TEST_F(RoutingTest, ScrollingKeysMoveTheTopAndTheCursor) {
       {240, "<End>", 231, 11},  // entry 241
       {1, "<End>", 1, 2},       // entry 2
       {0, "<End>", 1, 1},
-      {40, "<End>", 39, 2},     // entry 40, the last route, on row 2
+      {40, "<End>", 39, 2},  // entry 40, the last route, on row 2
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.routes) + " routes, " + c.keys);
@@ -333,7 +338,7 @@ TEST_F(RoutingTest, F1ShowsTheHelpBoxOverTheList) {
   EXPECT_EQ(Text(g, 11, 18, 4), "NRM ");
   EXPECT_EQ(Text(g, 26, 21, 23), "Press almost any key...");
   EXPECT_EQ(g.at(10, 4).attr, kBlackOnGrey);
-  EXPECT_EQ(Text(g, 2, 2, 6), "      ");  // the list around it
+  EXPECT_EQ(Text(g, 2, 2, 6), "      ");           // the list around it
   EXPECT_EQ(Text(Snap(1), 2, 4, 9), "FILES CRS");  // the box has gone
 }
 
@@ -347,7 +352,8 @@ TEST_F(RoutingTest, AMissingFileIsCreatedAndOfferedForSaving) {
     std::remove(h_.Path("ROUTE.CFG").c_str());
     ASSERT_FALSE(h_.Exists("ROUTE.CFG"));
     h_.SetHook([&] { EXPECT_EQ(h_.ReadFile("ROUTE.CFG"), ""); });
-    const auto run = h_.Run({"1", "/EVT"}, std::string(kOpen) + "<hook><Esc><snap>" + c.answer + kQuit);
+    const auto run =
+        h_.Run({"1", "/EVT"}, std::string(kOpen) + "<hook><Esc><snap>" + c.answer + kQuit);
     EXPECT_FALSE(run.inputEnded);
     EXPECT_EQ(Text(Snap(), 1, 24, 33), "Press Y to save Route Information");
     EXPECT_EQ(RouteFile(), c.file);

@@ -48,7 +48,8 @@ TEST(NodeListFileTest, ReadsHandWrittenLinesAndWritesThemInColumns) {
        "NodeList  nodex    2:65535 A.# B.#"},
       {"NODELIST toolongdomain 4095:1234567 X", Entry(kNodeList, "toolongd", 4095, 12345, "X"),
        "NodeList  toolongd 4095:12345 X"},
-      {"NodeList net x:y Z.#", Entry(kNodeList, "net", 0, 0, "Z.#"), "NodeList  net      0       Z.#"},
+      {"NodeList net x:y Z.#", Entry(kNodeList, "net", 0, 0, "Z.#"),
+       "NodeList  net      0       Z.#"},
       {"PointList 2 POINTS24.# GERPOINT.#", Entry(kPointList, "", 2, 0, "POINTS24.# GERPOINT.#"),
        "PointList          2       POINTS24.# GERPOINT.#"},
       {"pointlist 2:240 P.#", Entry(kPointList, "", 2, 0, "P.#"), "PointList          2       P.#"},
@@ -83,7 +84,8 @@ TEST(NodeListFileTest, WrittenFileHasTheHeaderNodeListsThenPointLists) {
   config.entries[4] = Entry(kNodeList, "nodex", 2, 0, "NODELIST.#");
   config.entries[9] = Entry(kNodeList, "fido", 1, 5, "R.#");
   const std::string file = NodeConfigText(config);
-  EXPECT_TRUE(file.starts_with(kSeparator + "; Tvr-Node Configfile\r\n" + kSeparator + ";\r\n"
+  EXPECT_TRUE(file.starts_with(kSeparator + "; Tvr-Node Configfile\r\n" + kSeparator +
+                               ";\r\n"
                                "; NodeListPath <path>  [<zones to add to the FidouserList>]\r\n"));
   EXPECT_NE(file.find(";  If you don't use domains in tvr.cfg you must use \"nodex\" as the "
                       "domainname.\r\n"),
@@ -91,9 +93,10 @@ TEST(NodeListFileTest, WrittenFileHasTheHeaderNodeListsThenPointLists) {
   EXPECT_NE(file.find(";  /D  -  to delete old nodelistfiles\r\n;\r\n;\r\n;\r\n;\r\n"
                       "NodeListPath D:\\NODELIST\r\n;\r\n"),
             std::string::npos);
-  EXPECT_EQ(Entries(file), "NodeList  nodex    2       NODELIST.#\r\n"
-                           "NodeList  fido     1:5     R.#\r\n"
-                           "PointList          2       P.#\r\n");
+  EXPECT_EQ(Entries(file),
+            "NodeList  nodex    2       NODELIST.#\r\n"
+            "NodeList  fido     1:5     R.#\r\n"
+            "PointList          2       P.#\r\n");
   EXPECT_TRUE(file.ends_with(kSeparator + ";EOF\r\n" + kSeparator));
   // The header is all comments: only the three entries come back.
   NodeListConfig again;
@@ -111,7 +114,8 @@ TEST(NodeListFileTest, FullTableComesBackUnchanged) {
   for (int i = 0; i < kNodeListEntries; ++i) {
     const auto n = static_cast<std::uint16_t>(i + 1);
     config.entries[static_cast<std::size_t>(i)] =
-        i < 200 ? Entry(kNodeList, "dom" + std::to_string(i), n, static_cast<std::uint16_t>(i * 300), "N" + std::to_string(i) + ".# X.#")
+        i < 200 ? Entry(kNodeList, "dom" + std::to_string(i), n,
+                        static_cast<std::uint16_t>(i * 300), "N" + std::to_string(i) + ".# X.#")
                 : Entry(kPointList, "", n, 0, "P" + std::to_string(i) + ".#");
   }
   config.entries[0] = Entry(kNodeList, "12345678", 4095, 65535, std::string(200, 'F'));

@@ -69,7 +69,9 @@ std::string Lists(int n) {
 // Their lines as the manager writes them, from entry first on.
 std::string ListLines(int n, int first = 1) {
   std::string lines;
-  for (int i = first; i <= n; ++i) lines += "NodeList  " + PadTo("d" + std::to_string(i), 9) + "2       L.#\r\n";
+  for (int i = first; i <= n; ++i) {
+    lines += "NodeList  " + PadTo("d" + std::to_string(i), 9) + "2       L.#\r\n";
+  }
   return lines;
 }
 
@@ -154,9 +156,9 @@ TEST_F(NodeListTest, ALongPathIsCutInTheBorder) {
 TEST_F(NodeListTest, EditsANewEntryInAnEmptySlotAndSavesOnY) {
   Run(kThreeLists,
       "<Down><Down><Down><Enter><snap><Enter><snap>"
-      "fido net<Enter>"              // the blank is refused: "fidonet"
-      "<Enter>5000<Enter><C-Y>2<Enter><snap>"  // an empty zone, then 5000: beeps
-      "<Enter><snap>"                 // no net
+      "fido net<Enter>"                           // the blank is refused: "fidonet"
+      "<Enter>5000<Enter><C-Y>2<Enter><snap>"     // an empty zone, then 5000: beeps
+      "<Enter><snap>"                             // no net
       "<Enter>nodelist.#  region.#<Enter><snap>"  // empty files: a beep
       "<Esc><snap>Y");
   const CellGrid& type = Snap(0);
@@ -191,17 +193,19 @@ TEST_F(NodeListTest, EditsANewEntryInAnEmptySlotAndSavesOnY) {
     EXPECT_EQ(box.at(18, y).attr, kBlackOnGrey);
   }
   EXPECT_EQ(h_.terminal().Beeps(), 1 + 2 + 1 + 1);  // blank, two zones, empty files, question
-  EXPECT_TRUE(SameFile(NodeFile(), Written("C:\\NL", "NodeList  fidonet  2:240   NODELIST.#\r\n"
-                                                     "NodeList  othernet 3       OTHER.# MORE.#\r\n"
-                                                     "NodeList  fidonet  2       NODELIST.# REGION.#\r\n"
-                                                     "PointList          2       POINTS24.#\r\n")));
+  EXPECT_TRUE(SameFile(NodeFile(), Written("C:\\NL",
+                                           "NodeList  fidonet  2:240   NODELIST.#\r\n"
+                                           "NodeList  othernet 3       OTHER.# MORE.#\r\n"
+                                           "NodeList  fidonet  2       NODELIST.# REGION.#\r\n"
+                                           "PointList          2       POINTS24.#\r\n")));
 }
 
 TEST_F(NodeListTest, ANodeListMadeAPointListLosesDomainAndNet) {
   Run(kThreeLists, "<Enter><Down><Enter><Enter><Enter><Esc>y");
-  EXPECT_TRUE(SameFile(NodeFile(), Written("C:\\NL", "NodeList  othernet 3       OTHER.# MORE.#\r\n"
-                                                     "PointList          2       NODELIST.#\r\n"
-                                                     "PointList          2       POINTS24.#\r\n")));
+  EXPECT_TRUE(SameFile(NodeFile(), Written("C:\\NL",
+                                           "NodeList  othernet 3       OTHER.# MORE.#\r\n"
+                                           "PointList          2       NODELIST.#\r\n"
+                                           "PointList          2       POINTS24.#\r\n")));
 }
 
 TEST_F(NodeListTest, EscAtAnyPromptLeavesTheEntryAsItWas) {
@@ -276,8 +280,9 @@ TEST_F(NodeListTest, ACopyIntoSlotOneIsShownOnTheFirstRow) {
   EXPECT_EQ(HighlightedRow(Snap(0)), 1);
   EXPECT_EQ(DomainInRow(Snap(0), 1), "d2");
   EXPECT_EQ(HighlightedRow(Snap(1)), 3);  // an empty slot copies nothing
-  EXPECT_TRUE(SameFile(NodeFile(), Written("", "NodeList  d2       2       L.#\r\n"
-                                               "NodeList  d2       2       L.#\r\n")));
+  EXPECT_TRUE(SameFile(NodeFile(), Written("",
+                                           "NodeList  d2       2       L.#\r\n"
+                                           "NodeList  d2       2       L.#\r\n")));
 }
 
 TEST_F(NodeListTest, CopyAndInsInAFullTableSaySo) {
@@ -329,7 +334,9 @@ TEST_F(NodeListTest, ScrollingKeysMoveTheViewAndTheHighlight) {
     Run(Lists(c.lists), c.keys + "<snap><Esc>");
     const CellGrid& g = Snap();
     EXPECT_EQ(DomainInRow(g, 1), c.view <= c.lists ? "d" + std::to_string(c.view) : "");
-    if (c.view + 19 <= c.lists) EXPECT_EQ(DomainInRow(g, 20), "d" + std::to_string(c.view + 19));
+    if (c.view + 19 <= c.lists) {
+      EXPECT_EQ(DomainInRow(g, 20), "d" + std::to_string(c.view + 19));
+    }
     EXPECT_EQ(HighlightedRow(g), c.row);
   }
 }
@@ -337,8 +344,10 @@ TEST_F(NodeListTest, ScrollingKeysMoveTheViewAndTheHighlight) {
 TEST_F(NodeListTest, PathBoxChecksTheDirectoryWithoutTheZones) {
   ASSERT_EQ(::mkdir(h_.Path("NL").c_str(), 0755), 0);
   const std::string dir = UpperCase(h_.dir());
-  Run(kThreeLists, "<F3><snap><C-Y>" + dir + "/NL 2 3<Enter><snap>"
-                   "<F3><C-Y>" + dir + "/NEWNL 2<Enter><snap>Y<snap><Esc>Y");
+  Run(kThreeLists, "<F3><snap><C-Y>" + dir +
+                       "/NL 2 3<Enter><snap>"
+                       "<F3><C-Y>" +
+                       dir + "/NEWNL 2<Enter><snap>Y<snap><Esc>Y");
   const CellGrid& box = Snap(0);
   EXPECT_EQ(TitleOf(box, 76, 8, "NodeListPath"), "NodeListPath");
   EXPECT_EQ(box.at(3, 8).ch, 0xC9);
@@ -354,7 +363,7 @@ TEST_F(NodeListTest, PathBoxChecksTheDirectoryWithoutTheZones) {
   // A missing one is offered for creation, without its zones.
   EXPECT_EQ(Text(Snap(2), 1, 24, 28), "Can't locate Path!  Create? ");
   EXPECT_EQ(Text(Snap(3), 1, 24, 6), "DELete");
-  struct stat st{};
+  struct stat st {};
   EXPECT_EQ(::stat(h_.Path("NEWNL").c_str(), &st), 0);
   EXPECT_TRUE(S_ISDIR(st.st_mode));
   EXPECT_NE(::stat(h_.Path("NEWNL 2").c_str(), &st), 0);
@@ -386,16 +395,18 @@ TEST_F(NodeListTest, CompileRunsTheCompilerWithEachNameAsOneArgument) {
   EXPECT_EQ(h_.terminal().Suspends(), 1);
   EXPECT_EQ(h_.terminal().PausedMs(), 0);  // exit code 0: no message
   EXPECT_TRUE(SameFile(h_.ReadFile("my home/TVRNODE.CFG").value_or(""),
-                       Written("C:\\NL", "NodeList  othernet 3       OTHER.# MORE.#\r\n"
-                                         "PointList          2       POINTS24.#\r\n")));
+                       Written("C:\\NL",
+                               "NodeList  othernet 3       OTHER.# MORE.#\r\n"
+                               "PointList          2       POINTS24.#\r\n")));
 }
 
 TEST_F(NodeListTest, SaveWithoutCompileRunsNothingAndAMissingCompilerIsReported) {
   WriteRecorder(h_.Path("TVRNODE.EXE"), h_.Path("runs.log"));
   Run(kThreeLists, "<Del>y<Esc>Y");
   EXPECT_FALSE(h_.Exists("runs.log"));
-  EXPECT_TRUE(SameFile(NodeFile(), Written("C:\\NL", "NodeList  othernet 3       OTHER.# MORE.#\r\n"
-                                                     "PointList          2       POINTS24.#\r\n")));
+  EXPECT_TRUE(SameFile(NodeFile(), Written("C:\\NL",
+                                           "NodeList  othernet 3       OTHER.# MORE.#\r\n"
+                                           "PointList          2       POINTS24.#\r\n")));
   // Without the compiler the file is saved and the failed run shown for two seconds.
   std::remove(h_.Path("TVRNODE.EXE").c_str());
   Run(kThreeLists, "<Del>y<Esc>c");
