@@ -125,6 +125,9 @@ int ParseNodeConfig(std::string_view bytes, NodeListConfig& config) {
       continue;
     }
     if (keyword != kNodeListKeyword && keyword != kPointListKeyword) continue;
+    // A nodelist without its domain would be written as a line whose zone
+    // reads back as the domain: it is not taken.
+    if (keyword == kNodeListKeyword && WordAt(line, 2).empty()) continue;
     if (filled == config.entries.size()) {
       ++notLoaded;
       continue;

@@ -140,6 +140,25 @@ TEST(RouteFileTest, OverfilledFileKeepsTheFirst250AndCountsTheRest) {
   EXPECT_EQ(table[249].forNodes, "2:250:*");
 }
 
+TEST(RouteFileTest, GarbageReadsWithoutHarmAndWhatIsWrittenReadsBackTheSame) {
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage.push_back(static_cast<char>((i * 37 + i / 256) % 256));
+  const std::string inputs[] = {
+      garbage,
+      "HLD " + std::string(400, 'x') + " y\r\n" + std::string("CRS\0a b\r\n", 10) + "IMM a\xFF" "b c\r\n",
+      ";;\t\t" + std::string(300, ';') + "\nFILES\n\n\r\r\nfiles\tnrm\ta",
+  };
+  for (const std::string& input : inputs) {
+    RouteTable table;
+    ParseRoutes(input, table);
+    const std::string written = RouteFileText(table);
+    RouteTable again;
+    EXPECT_EQ(ParseRoutes(written, again), 0);
+    EXPECT_EQ(again, table);
+    EXPECT_EQ(RouteFileText(again), written);
+  }
+}
+
 // Used entries are marked with their number as to-node.
 RouteTable Numbered(std::initializer_list<int> used) {
   RouteTable table;

@@ -56,6 +56,9 @@ TEST(NodeListFileTest, ReadsHandWrittenLinesAndWritesThemInColumns) {
       {";NodeList fidonet 2 N.#", NodeListEntry{}, ""},
       {";;NodeList fidonet 2 N.#", NodeListEntry{}, ""},
       {"NodeLists fidonet 2 N.#", NodeListEntry{}, ""},
+      {"NodeList", NodeListEntry{}, ""},
+      {"NodeList fido", Entry(kNodeList, "fido", 0, 0, ""), "NodeList  fido     0       "},
+      {"PointList", Entry(kPointList, "", 0, 0, ""), "PointList          0       "},
       {"", NodeListEntry{}, ""},
   };
   for (const Case& c : cases) {
@@ -122,6 +125,25 @@ TEST(NodeListFileTest, FullTableComesBackUnchanged) {
   NodeListConfig again;
   EXPECT_EQ(ParseNodeConfig(NodeConfigText(config), again), 0);
   EXPECT_EQ(again, config);
+}
+
+TEST(NodeListFileTest, GarbageReadsWithoutHarmAndWhatIsWrittenReadsBackTheSame) {
+  std::string garbage;
+  for (int i = 0; i < 4096; ++i) garbage.push_back(static_cast<char>((i * 37 + i / 256) % 256));
+  const std::string inputs[] = {
+      garbage,
+      "NodeList " + std::string(400, 'd') + " 99999:77777777 F\r\n" +
+          std::string("PointList\0 2 a\r\n", 17) + "NodeList a\xFF" "b 1 c\r\n",
+      "NodeListPath\t\t" + std::string(300, 'p') + "\nNODELIST\n\npointlist",
+  };
+  for (const std::string& input : inputs) {
+    NodeListConfig config;
+    ParseNodeConfig(input, config);
+    const std::string written = NodeConfigText(config);
+    NodeListConfig again;
+    EXPECT_EQ(ParseNodeConfig(written, again), 0);
+    EXPECT_EQ(NodeConfigText(again), written);
+  }
 }
 
 TEST(NodeListFileTest, OverfilledFileKeepsTheFirst300AndCountsTheRest) {
