@@ -107,12 +107,19 @@ CommandPlan PlanCommand(std::string_view commandLine, const std::vector<std::str
   return plan;
 }
 
-int ExecuteCommand(std::string_view commandLine) { return ExecuteCommand(commandLine, {}); }
+CommandPlan PlanProgram(std::string_view program, const std::vector<std::string>& args) {
+  Located located = LocateProgram(program);
+  if (located.badDrive) return CommandPlan{{}, false, kResultInvalidDrive};
+  if (!located.path) return CommandPlan{{}, false, kResultNotFound};
+  CommandPlan plan;
+  plan.argv.push_back(std::move(*located.path));
+  plan.argv.insert(plan.argv.end(), args.begin(), args.end());
+  return plan;
+}
 
-int ExecuteCommand(std::string_view commandLine, const std::vector<std::string>& args) {
-  if (FreeMemory().largest < kMinimumFreeMemory) return kResultLowMemory;
+namespace {
 
-  const CommandPlan plan = PlanCommand(commandLine, args, HostCommandInterpreter());
+int Execute(const CommandPlan& plan) {
   if (plan.error != 0) return plan.error;
 
   const ChildOutcome outcome = RunChild(plan.argv);
@@ -121,6 +128,20 @@ int ExecuteCommand(std::string_view commandLine, const std::vector<std::string>&
     return plan.viaInterpreter ? kResultNoInterpreter : kResultNotFound;
   }
   return kResultStartError + (outcome.spawnError & 0xFF);
+}
+
+}  // namespace
+
+int ExecuteCommand(std::string_view commandLine) { return ExecuteCommand(commandLine, {}); }
+
+int ExecuteCommand(std::string_view commandLine, const std::vector<std::string>& args) {
+  if (FreeMemory().largest < kMinimumFreeMemory) return kResultLowMemory;
+  return Execute(PlanCommand(commandLine, args, HostCommandInterpreter()));
+}
+
+int ExecuteProgram(std::string_view program, const std::vector<std::string>& args) {
+  if (FreeMemory().largest < kMinimumFreeMemory) return kResultLowMemory;
+  return Execute(PlanProgram(program, args));
 }
 
 }  // namespace tvr

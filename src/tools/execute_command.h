@@ -41,10 +41,17 @@ struct CommandPlan {
 CommandPlan PlanCommand(std::string_view commandLine, const std::vector<std::string>& args,
                         const CommandInterpreter& interpreter);
 
+// Works out how program is run directly with args: the program is one word
+// whatever characters it holds (a directory with blanks in it included) and
+// never goes through the command interpreter.
+CommandPlan PlanProgram(std::string_view program, const std::vector<std::string>& args);
+
 // Runs commandLine and waits for it; the terminal is the caller's business.
 int ExecuteCommand(std::string_view commandLine);
 // The same with arguments appended, each passed as exactly one argument (file
 // names from control files or typed by the user).
 int ExecuteCommand(std::string_view commandLine, const std::vector<std::string>& args);
+// Runs the program of PlanProgram and waits for it.
+int ExecuteProgram(std::string_view program, const std::vector<std::string>& args);
 
 }  // namespace tvr

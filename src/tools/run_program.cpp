@@ -89,13 +89,27 @@ std::string ResultMessage(int result) {
   return std::string(kUnexpectedError);
 }
 
-void RunProgramWithArgs(std::string_view commandLine, const std::vector<std::string>& args) {
+namespace {
+
+// Gives the terminal to the child that run starts and reports its result.
+template <class Run>
+void RunAside(const Run& run) {
   const int window = PutScreenAside();
   Backend().Suspend();
-  const int result = ExecuteCommand(commandLine, args);
+  const int result = run();
   Backend().Resume();
   BringScreenBack(window);
   if (result != 0) ShowRunResult(result);
+}
+
+}  // namespace
+
+void RunProgramWithArgs(std::string_view commandLine, const std::vector<std::string>& args) {
+  RunAside([&] { return ExecuteCommand(commandLine, args); });
+}
+
+void RunProgramFile(std::string_view program, const std::vector<std::string>& args) {
+  RunAside([&] { return ExecuteProgram(program, args); });
 }
 
 void RunProgram(std::string_view commandLine) { RunProgramWithArgs(commandLine, {}); }

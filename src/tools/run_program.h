@@ -18,6 +18,10 @@ void RunProgram(std::string_view commandLine);
 // argument whatever characters it holds: the way to hand over a file name.
 void RunProgramWithArgs(std::string_view commandLine, const std::vector<std::string>& args);
 
+// Runs program (one word, blanks and all: a compiler in the home directory)
+// with args, never through the command interpreter, and reports as RunProgram.
+void RunProgramFile(std::string_view program, const std::vector<std::string>& args);
+
 // The "DOS-Shell" box with the message of a result code, for two seconds.
 void ShowRunResult(int result);
 

@@ -27,8 +27,15 @@ std::optional<std::int32_t> RunChoiceList(const ChoiceList& list, std::int32_t c
   for (;;) {
     for (int i = 0; i < count; ++i) {
       const Choice& choice = list.choices[static_cast<std::size_t>(i)];
-      AddMenuItem(PadRight(choice.label, list.labelWidth), list.box.x1 + 2, list.box.y1 + 1 + i,
-                  choice.help, list.topic);
+      const std::string label = PadRight(choice.label, list.labelWidth);
+      const int x = list.box.x1 + 2;
+      const int y = list.box.y1 + 1 + i;
+      // A choice without help leaves the help line as it is (a key legend there stays).
+      if (choice.help.empty()) {
+        AddListItem(label, x, y, "", 1, 24, false, list.topic);
+      } else {
+        AddMenuItem(label, x, y, choice.help, list.topic);
+      }
     }
     ShowItems();
     const int result = MenuSelect();

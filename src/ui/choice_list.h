@@ -1,6 +1,7 @@
 #pragma once
 // A box of choices shown with the menu engine: one item per possible value,
 // the current value highlighted on entry, Enter chooses, Esc changes nothing.
+// A choice's help shows on the help line; a choice without help leaves it alone.
 #include <cstdint>
 #include <optional>
 #include <string>

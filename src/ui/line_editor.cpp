@@ -6,6 +6,7 @@
 
 #include "ui/global_keys.h"
 #include "ui/keyboard.h"
+#include "ui/line_functions.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -321,6 +322,21 @@ EditExit EditMasked(int x, int y, int width, int capacity, std::string& text,
   const EditExit exit = EditLine(x, y, width, capacity, options, text);
   gEdit.insert = true;
   return exit;
+}
+
+bool EditRequiredWords(int x, int y, int width, int capacity, std::string& text, bool upper,
+                       std::string_view refused) {
+  std::string edited = text;
+  for (;;) {
+    const EditExit exit = upper ? EditUpper(x, y, width, capacity, edited, refused)
+                                : EditText(x, y, width, capacity, edited, refused);
+    if (exit == EditExit::kEsc) return false;
+    edited = WordsFrom(TrimLeft(edited), 1);
+    if (!edited.empty()) break;
+    Beep();
+  }
+  text = std::move(edited);
+  return true;
 }
 
 EditExit EditNumber(int x, int y, int width, std::int32_t& number) {

@@ -39,6 +39,25 @@ EditExit EditUpper(int x, int y, int width, int capacity, std::string& text,
 EditExit EditMasked(int x, int y, int width, int capacity, std::string& text,
                     std::string_view refused = {});
 
+// Edits a value that a file cannot do without and whose reader takes it as
+// words (split at blanks, joined again by single blanks): asked again with a
+// beep while it holds no word, then stored the way the reader gives it back.
+// upper edits it as EditUpper does. False after Esc, the text unchanged.
+bool EditRequiredWords(int x, int y, int width, int capacity, std::string& text,
+                       bool upper = false, std::string_view refused = {});
+
+// The same for a fixed-length text (anything with str(), kCapacity and
+// assignment from a text), edited up to its capacity.
+template <class Text>
+bool EditRequiredWords(int x, int y, int width, Text& field, bool upper = false,
+                       std::string_view refused = {}) {
+  std::string text(field.str());
+  const int capacity = static_cast<int>(Text::kCapacity);
+  if (!EditRequiredWords(x, y, width, capacity, text, upper, refused)) return false;
+  field = text;
+  return true;
+}
+
 // Edits a number in decimal, digits only, shown empty when it is -1. An
 // emptied field gives -1 and text that is no number (a lone "-") gives 0.
 // Esc keeps the number. Insert mode is on afterwards.

@@ -97,6 +97,15 @@ int WordCount(std::string_view text) {
   return count;
 }
 
+std::string WordsFrom(std::string_view text, int n) {
+  std::string words;
+  for (std::string word = WordAt(text, n); !word.empty(); word = WordAt(text, ++n)) {
+    if (!words.empty()) words += ' ';
+    words += word;
+  }
+  return words;
+}
+
 std::string UpperCase(std::string_view text) {
   std::string result(text);
   for (char& c : result) {

@@ -39,6 +39,9 @@ inline constexpr std::string_view kWordSeparators = " \xFF";
 // The number of words before the first empty one.
 int WordCount(std::string_view text);
 
+// Words n, n + 1, ... up to the first empty one, joined by single blanks.
+std::string WordsFrom(std::string_view text, int n);
+
 // Letters a-z become A-Z; every other byte stays.
 std::string UpperCase(std::string_view text);
 

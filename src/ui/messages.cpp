@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kHelpLineX = 1;
 constexpr int kHelpLineY = 24;
+constexpr int kHelpLineWidth = 69;  // up to the clock
 
 void WriteDialogText(int x, int y, std::string_view text) {
   const Palette& c = Colors();
@@ -61,6 +62,21 @@ bool ConfirmDelete(int boxLeft) {
   }
   CloseWindow(true);
   return IsAnswer(answer, "Yy");
+}
+
+void ShowHelpLineLegend(std::span<const LegendEntry> legend) {
+  WriteAt(kHelpLineX, kHelpLineY, std::string(kHelpLineWidth, ' '), Colors().Black,
+          Colors().LightGray);
+  ShowKeyLegend(legend);
+}
+
+char AwaitAnswer(std::string_view answers) {
+  for (;;) {
+    std::uint8_t key = 0;
+    if (ReadKeyAt(kScreenColumns, 0, key)) continue;
+    if (key >= 'a' && key <= 'z') key = static_cast<std::uint8_t>(key - 'a' + 'A');
+    if (IsAnswer(key, answers)) return static_cast<char>(key);
+  }
 }
 
 void ShowKeyLegend(std::span<const LegendEntry> legend) {

@@ -53,4 +53,13 @@ struct LegendEntry {
 // answer with a key use the same form ("Y" "es ", "N" "o").
 void ShowKeyLegend(std::span<const LegendEntry> legend);
 
+// ShowKeyLegend with the rest of the help line blanked up to the clock, so that
+// nothing written there before shows behind a manager's legend or prompt.
+void ShowHelpLineLegend(std::span<const LegendEntry> legend);
+
+// Waits for a plain key among answers (upper-case letters, typed in either
+// case) and returns it as answers lists it; other keys are ignored. The command shell keys work
+// while it waits.
+char AwaitAnswer(std::string_view answers);
+
 }  // namespace tvr

@@ -258,6 +258,18 @@ TEST_F(ItemTableTest, HelpTextsAreCutTo69AndPaddedPerKind) {
   }
 }
 
+TEST_F(ItemTableTest, ListRowsWithoutHelpLeaveTheHelpPlaceAlone) {
+  WriteAt(1, 24, "DEL ete INS ert", 4, 7);
+  AddListItem("first ", 2, 2, "", 1, 24, false);
+  AddListItem("second", 2, 3, "", 1, 24, false);
+  SetCurrentItem(1);
+  ShowItems();
+  terminal_.Type("<Down><Enter>");
+  EXPECT_EQ(ListSelect(2, false), 2);
+  EXPECT_EQ(TextAt(1, 24, 16), "DEL ete INS ert ");
+  EXPECT_EQ(AttrAt(1, 24), 0x74);
+}
+
 TEST_F(ItemTableTest, MarkedItemsAreRedInBothStates) {
   AddListItem("marked  ", 2, 2, "", 1, 22, true);
   AddListItem("normal  ", 2, 3, "", 1, 22, false);

@@ -73,6 +73,8 @@ TEST(LineFunctions, WordsAreSeparatedByRunsOfBlanksTabsAnd255) {
   EXPECT_EQ(WordCount("A   B  "), 2);
   EXPECT_EQ(WordCount(""), 0);
   EXPECT_EQ(CollapseBlanks("A\t \tB  C "), "A B C ");
+  EXPECT_EQ(WordsFrom("A B\t\t C  \xFF" "D ", 2), "B C D");
+  EXPECT_EQ(WordsFrom("A B", 3), "");
 }
 
 TEST(LineFunctions, CaseTrimPaddingAndDigits) {

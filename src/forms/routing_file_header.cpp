@@ -1,0 +1,96 @@
+#include "forms/routing_file_header.h"
+
+namespace tvr {
+
+namespace {
+
+constexpr std::string_view kHeader[] = {
+    ";===========================================================================",
+    "; Route-Configfile for Tovrin",
+    ";===========================================================================",
+    ";",
+    "; <flavour> <node> [nodes...]",
+    ";",
+    ";   Routes mail addressed to [nodes] through <node>. You must specify at",
+    ";   least two entries, a mail-destination (nodes) and a final",
+    ";   pkt-destination (node).",
+    ";",
+    ";   Examples:",
+    ";",
+    ";    HLD 2:2448/400.1 2:2448/400.1",
+    ";     Route mail for my points direct to them.",
+    ";",
+    ";    CRS 2:2448/410 2:2448/410 2:2448/410.*",
+    ";     Route mail for 2:2448/410 and its points crash to 2:2448/410.",
+    ";",
+    ";    IMM 2:2448/0 3:* 1:105/*",
+    ";     Route all mail for zone 3 and for net 1:105 immediately to 2:2448/0.",
+    ";",
+    ";    NRM 2:2448/0 1:* 2:* 3:* 4:* 5:* 6:*",
+    ";     Route mail for the zones 1 to 6 to 2:2448/0. Within one zone a",
+    ";     single * does the same.",
+    ";",
+    ";    It's possible to do a kind of HUB-routing, but without nodelist-",
+    ";    checking it can do junk!",
+    ";",
+    ";    NRM 2:2448/100 2:2448/1*",
+    ";     All mail for 2:2448/1, 2:2448/1?, 2:2448/1?? and 2:2448/1??? is",
+    ";     packed for 2:2448/100.",
+    ";",
+    ";   If you add a ! in front of an address, this address will be excluded",
+    ";",
+    ";   Example:",
+    ";",
+    ";    NRM 2:2448/0 2:2448/* !2:2448/400 !2:2448/410",
+    ";     Route mail for net 2:2448 to 2:2448/0, but not for 2:2448/400 and",
+    ";     2:2448/410.",
+    ";",
+    ";",
+    ";",
+    "; Flavour can be:",
+    ";",
+    ";  HLD - Hold",
+    ";  NRM - Normal",
+    ";  DIR - Direct (Normal)",
+    ";  CRS - Crash",
+    ";  IMM - Immidiat",
+    ";",
+    ";",
+    "; The list will be processed top to match. so you can define more than",
+    "; one line for one destination-node.",
+    ";",
+    "; If Tvr doesn't find a matching entry the mail will be flagged HOLD",
+    "; and routed direct to the destination address",
+    ";",
+    "; If a Mail has the FileRequest-Status and is not Local, the request",
+    "; status will be stripped.",
+    ";",
+    "; Filerouting will be handled in the same way. You only have to add",
+    "; the keyword FILES before the routinginformation.",
+    ";",
+    ";    FILES CRS 2:2448/0 2:2448/*",
+    ";",
+    ";     Send file attaches for net 2:2448 crash through 2:2448/0; mail",
+    ";     for net 2:2448 keeps its own routes.",
+    ";",
+    "; InTransit fileattaches with no fileroutingmatch will be flagged",
+    "; HOLD and routed direct.",
+    ";",
+    ";===========================================================================",
+    "; Here is an example of my routing",
+    ";===========================================================================",
+    ";",
+};
+
+constexpr std::string_view kFooter[] = {
+    ";===========================================================================",
+    ";EOF",
+    ";===========================================================================",
+};
+
+}  // namespace
+
+std::span<const std::string_view> RouteFileHeader() { return kHeader; }
+std::span<const std::string_view> RouteFileFooter() { return kFooter; }
+
+}  // namespace tvr
