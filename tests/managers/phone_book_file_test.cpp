@@ -8,30 +8,12 @@
 
 #include "managers/phone_book_file.h"
 #include "managers/phone_book_table.h"
+#include "managers/phone_book_expected.h"
 
 namespace tvr {
 namespace {
 
-constexpr std::string_view kHeader =
-    ";===========================================================================\r\n"
-    ";Terminal-PhoneBook for Tovrin\r\n"
-    ";===========================================================================\r\n"
-    ";\r\n"
-    "; Phonenumbers must be in international format.\r\n"
-    ";\r\n"
-    "; The following IEMSI-Capability codes are valid:\r\n"
-    ";\r\n"
-    ";  NEWS    Show bulletins, announcements, etc.\r\n"
-    ";  MAIL    Check for new mail.\r\n"
-    ";  FILE    Check for new files.\r\n"
-    ";  HOT     Hot-Keys.\r\n"
-    ";  CLR     Screen clearing.\r\n"
-    ";  HUSH    Do not disturb.\r\n"
-    ";  MORE    Page pausing, often referred to as \"More\".\r\n"
-    ";  FSED    Full-screen editor.\r\n"
-    ";\r\n"
-    ";\r\n"
-    ";\r\n";
+using testing::kPhoneBookHeader;
 
 // Names of the named systems from entry 1 on, "" for an unnamed entry, up to the last named one.
 std::vector<std::string> Names(const PhoneBookTable& table) {
@@ -61,7 +43,7 @@ TEST(PhoneBookFileTest, WritesHeaderAndEachSystemWithOnlyItsFilledLines) {
   b.prefix = "ATDT";
   b.suffix = "|";
   table.At(2).sysop = "nobody";
-  const std::string expected = std::string(kHeader) +
+  const std::string expected = std::string(kPhoneBookHeader) +
                                "BBS-System Alpha BBS\r\n"
                                " Sysop      Joe Doe\r\n"
                                " Phone      49-30-1234\r\n"
@@ -75,7 +57,7 @@ TEST(PhoneBookFileTest, WritesHeaderAndEachSystemWithOnlyItsFilledLines) {
                                ";;;\r\n"
                                ";;;\r\n";
   EXPECT_EQ(FormatPhoneBook(table), expected);
-  EXPECT_EQ(FormatPhoneBook(PhoneBookTable{}), kHeader);
+  EXPECT_EQ(FormatPhoneBook(PhoneBookTable{}), kPhoneBookHeader);
 }
 
 TEST(PhoneBookFileTest, AFullTableReadsBackUnchanged) {
