@@ -8,7 +8,7 @@
 
 #include "managers/phone_book_file.h"
 #include "managers/phone_book_table.h"
-#include "managers/phone_book_expected.h"
+#include "managers/phone_book_scenario.h"
 
 namespace tvr {
 namespace {

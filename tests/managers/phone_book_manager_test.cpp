@@ -9,76 +9,38 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "managers/phone_book_expected.h"
+#include "managers/phone_book_scenario.h"
 #include "platform/file_replace.h"
-#include "support/scenario_test.h"
-#include "support/screen_text.h"
 
 namespace tvr {
 namespace {
 
+using testing::kBlackOnGreen;
+using testing::kBlackOnGrey;
+using testing::kBlueOnGrey;
+using testing::kLeave;
+using testing::kNameRow;
+using testing::kOpenPhoneBook;
 using testing::kPhoneBookHeader;
+using testing::kRedOnGrey;
+using testing::kSave;
+using testing::kWhiteOnBlue;
+using testing::kWhiteOnGrey;
+using testing::PhoneBookTest;
 using testing::Repeat;
-using testing::ScenarioTest;
+using testing::Systems;
 using testing::SystemLines;
 using testing::Text;
 using testing::TitleOf;
 using testing::Trimmed;
+using testing::WrittenSystems;
 
-constexpr std::uint8_t kBlackOnGrey = 0x70;
-constexpr std::uint8_t kBlueOnGrey = 0x71;
-constexpr std::uint8_t kRedOnGrey = 0x74;
-constexpr std::uint8_t kWhiteOnGrey = 0x7F;
-constexpr std::uint8_t kBlackOnGreen = 0x20;
-constexpr std::uint8_t kWhiteOnBlue = 0x1F;
-
-constexpr const char* kOpen = "<Right><Right><Right><Right><Down><Down><Down><Down><Enter>";
 constexpr const char* kLegend = "DELete INSert F2-Inactive F3-Sort F5-Browse F10-Copy ESC-Quit ";
-// Leaves the manager with Y to the save question, then the program.
-constexpr const char* kSave = "<Esc>Y<Esc>";
-// Leaves the manager without a question, then the program.
-constexpr const char* kLeave = "<Esc><Esc>";
-
-// Form rows of the fields.
-constexpr int kNameRow = 4;
 constexpr int kPasswordRow = 6;
 constexpr int kCapabilityRow = 10;
 
-std::string Systems(int count) {
-  std::string book;
-  for (int n = 1; n <= count; ++n) {
-    book += "BBS-System S" + std::to_string(n) + "\r\n Phone 49-" + std::to_string(n) + "\r\n";
-  }
-  return book;
-}
+std::string Row24(const CellGrid& g) { return Text(g, 1, 24, 62); }
 
-std::string WrittenSystems(int from, int to) {
-  std::string book;
-  for (int n = from; n <= to; ++n) {
-    book += SystemLines("S" + std::to_string(n), {" Phone      49-" + std::to_string(n)});
-  }
-  return book;
-}
-
-class PhoneBookTest : public ScenarioTest {
- protected:
-  // Writes the phone book, opens the manager and types keys.
-  void Open(const std::string& book, const std::string& keys) {
-    h_.WriteFile("PHONE.CFG", book);
-    Run("PhoneBook PHONE.CFG\r\n", kOpen + keys);
-  }
-  std::string Book() const { return h_.ReadFile("PHONE.CFG").value_or("(missing)"); }
-
-  // What the form shows of a field, without trailing blanks.
-  static std::string Value(const CellGrid& g, int row) { return Trimmed(Text(g, 14, row, 61)); }
-  // The position and count in the lower border, " 3/12 ".
-  static std::string Counter(const CellGrid& g) {
-    std::string border = Text(g, 55, 11, 19);
-    std::erase(border, '\xCD');
-    return Trimmed(border.substr(border.find_first_not_of(' ')));
-  }
-  static std::string Row24(const CellGrid& g) { return Text(g, 1, 24, 62); }
-};
 
 constexpr const char* kAlphaBeta =
     "BBS-System Alpha BBS\r\n Sysop Joe Doe\r\n Password secret\r\n Phone 49-30-1234\r\n"
@@ -477,24 +439,24 @@ TEST_F(PhoneBookTest, AFailedSaveIsShownAndKeepsTheUserInTheManager) {
 }
 
 TEST_F(PhoneBookTest, AMissingFileIsCreatedAndLeavingAsks) {
-  Run("PhoneBook PHONE.CFG\r\n", std::string(kOpen) + "<snap><Esc>N<Esc>");
+  Run("PhoneBook PHONE.CFG\r\n", std::string(kOpenPhoneBook) + "<snap><Esc>N<Esc>");
   EXPECT_EQ(Counter(Snap()), "1/0");
   EXPECT_EQ(Book(), "");
   EXPECT_EQ(h_.terminal().Beeps(), 1);
   ::unlink(h_.Path("PHONE.CFG").c_str());
-  Run("PhoneBook PHONE.CFG\r\n", std::string(kOpen) + kSave);
+  Run("PhoneBook PHONE.CFG\r\n", std::string(kOpenPhoneBook) + kSave);
   EXPECT_EQ(Book(), kPhoneBookHeader);
 }
 
 TEST_F(PhoneBookTest, AFileThatCannotBeReadOpensNothing) {
   ASSERT_EQ(::mkdir(h_.Path("PHONE.CFG").c_str(), 0755), 0);
-  Run("PhoneBook PHONE.CFG\r\n", std::string(kOpen) + "<snap><Enter><snap><Esc>");
+  Run("PhoneBook PHONE.CFG\r\n", std::string(kOpenPhoneBook) + "<snap><Enter><snap><Esc>");
   EXPECT_EQ(Text(Snap(0), 5, 10, 20), "Unable to read File.");
   EXPECT_EQ(Text(Snap(0), 5, 12, 28), "Reason   : It is a directory");
   EXPECT_EQ(Snap(1).at(46, 6).attr, kBlackOnGreen);  // the Managers menu on PhoneBook
   EXPECT_EQ(h_.terminal().Beeps(), 0);
   // No phone book named: nothing opens, the screen stays as it was.
-  Run("", std::string(kOpen) + "<snap><Esc>");
+  Run("", std::string(kOpenPhoneBook) + "<snap><Esc>");
   const CellGrid& menu = Snap();
   EXPECT_EQ(menu.at(46, 6).attr, kBlackOnGreen);
   EXPECT_EQ(menu.at(3, 4).ch, 0xB0);
