@@ -35,9 +35,6 @@ constexpr LegendEntry kSaveQuestion[] = {
     {"Y", " to save PhoneBook                                    "},
 };
 
-// Ins looks for a free entry among the packed ones and lands at most on entry 75.
-constexpr int kLastInsertEntry = kPackedSystems;
-
 constexpr MessageLine kNoFreeEntryLines[] = {
     {22, 6, "Sorry, there is no free entry left."},
     {22, 8, kPressAnyKey},
@@ -63,23 +60,26 @@ void Delete(Manager& m) {
   m.changed = true;
 }
 
-// To the first free entry from the current one on, among the packed entries.
+// The first free entry from `from` up to last; 0, after telling the user,
+// when there is none.
+int FreeEntry(const Manager& m, int from, int last, std::string_view action) {
+  const int entry = FirstFreeEntry(m.table, from, last);
+  if (entry == 0) ShowMessageBox(NoFreeEntryBox(action));
+  return entry;
+}
+
+// To the first free entry from the current one on below entry 75, else to
+// entry 75 itself (also from behind it) when that one is free.
 void Insert(Manager& m) {
-  const int entry = FirstFreeEntry(m.table, m.current, kLastInsertEntry);
-  if (entry == 0) {
-    ShowMessageBox(NoFreeEntryBox("Insert"));
-    return;
-  }
-  m.current = entry;
+  int entry = FirstFreeEntry(m.table, m.current, kPackedSystems - 1);
+  if (entry == 0) entry = FreeEntry(m, kPackedSystems, kPackedSystems, "Insert");
+  if (entry != 0) m.current = entry;
 }
 
 // The current system into the first free entry from it on, which becomes current.
 void Copy(Manager& m) {
-  const int entry = FirstFreeEntry(m.table, m.current, kPhoneBookSystems);
-  if (entry == 0) {
-    ShowMessageBox(NoFreeEntryBox("Copy"));
-    return;
-  }
+  const int entry = FreeEntry(m, m.current, kPhoneBookSystems, "Copy");
+  if (entry == 0) return;
   m.table.At(entry) = m.Current();
   m.current = entry;
   m.changed = true;

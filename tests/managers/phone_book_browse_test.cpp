@@ -108,7 +108,9 @@ TEST_F(PhoneBookBrowseTest, ScrollsByRowsPagesAndToBothEnds) {
          Repeat("<Right>", c.start - 1) + "<F5>" + c.keys + "<snap><Enter><snap>" + kLeave);
     const std::string what = std::to_string(c.start) + " " + c.keys;
     EXPECT_EQ(EntryInRow(Snap(0), 1), c.firstRow) << what;
-    if (c.systems == 100) EXPECT_EQ(EntryInRow(Snap(0), kRows), c.firstRow + kRows - 1) << what;
+    if (c.systems == 100) {
+      EXPECT_EQ(EntryInRow(Snap(0), kRows), c.firstRow + kRows - 1) << what;
+    }
     EXPECT_EQ(HighlightedRow(Snap(0)), c.highlighted) << what;
     const int chosen = c.firstRow + c.highlighted - 1;
     EXPECT_EQ(Value(Snap(1), testing::kNameRow), "S" + std::to_string(chosen)) << what;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "managers/phone_book_file.h"
-#include "managers/phone_book_table.h"
 #include "managers/phone_book_scenario.h"
+#include "managers/phone_book_table.h"
 
 namespace tvr {
 namespace {

@@ -228,6 +228,9 @@ TEST_F(PhoneBookTest, InsertGoesToTheFirstFreeEntryAndNeverOntoASystem) {
       {"BBS-System A\r\n Phone 1\r\nBBS-System B\r\nBBS-System C\r\n Phone 3\r\n", "", "4/3"},
       // From an entry behind the packed ones the first free one is that entry.
       {Systems(2), Repeat("<Right>", 5), "6/2"},
+      // Ins never goes past entry 75, and from behind it goes back to 75.
+      {Systems(74), "", "75/74"},
+      {Systems(2), Repeat("<Right>", 79), "75/2"},
   };
   for (const Case& c : cases) {
     Open(c.book, c.keys + "<Ins><snap>" + kLeave);
