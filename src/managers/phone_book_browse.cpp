@@ -69,8 +69,8 @@ int BrowsePhoneBook(const PhoneBookTable& table, int current) {
   int chosen = current;
   for (;;) {
     for (int row = 1; row <= kRows; ++row) {
-      AddMenuItemKeepingHelpLine(RowLabel(table.At(view + row - 1)), kRowX,
-                                 kFirstRowY + row - 1, kTopic);
+      AddMenuItemKeepingHelpLine(RowLabel(table.At(view + row - 1)), kRowX, kFirstRowY + row - 1,
+                                 kTopic);
     }
     ShowItems();
     const int result = ListSelect(kRows, false);

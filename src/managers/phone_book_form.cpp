@@ -28,9 +28,9 @@ struct TextFieldSpec {
 };
 
 constexpr TextFieldSpec kTextFields[] = {
-    {"BBS-System", 4, SystemText::kName},     {"Sysop     ", 5, SystemText::kSysop},
+    {"BBS-System", 4, SystemText::kName},           {"Sysop     ", 5, SystemText::kSysop},
     {"Password  ", 6, SystemText::kPassword, true}, {"Phone     ", 7, SystemText::kPhone},
-    {"Prefix    ", 8, SystemText::kPrefix},   {"Suffix    ", 9, SystemText::kSuffix},
+    {"Prefix    ", 8, SystemText::kPrefix},         {"Suffix    ", 9, SystemText::kSuffix},
 };
 constexpr std::string_view kCapabilityLabel = "Capability";
 
@@ -68,9 +68,9 @@ std::uint8_t TextOnGrey() { return Attr(Colors().Black, Colors().LightGray); }
 std::uint8_t ValueAttr() { return Attr(Colors().Blue, Colors().LightGray); }
 
 void ShowBorders(const PhoneSystem& system, int current, int count) {
-  WriteCells(kCounterBorderX, kBorderY, BorderAttr(),
-             std::string(static_cast<std::size_t>(kCounterBorderCells),
-                         static_cast<char>(kDoubleLine)));
+  WriteCells(
+      kCounterBorderX, kBorderY, BorderAttr(),
+      std::string(static_cast<std::size_t>(kCounterBorderCells), static_cast<char>(kDoubleLine)));
   const std::string position = " " + std::to_string(current) + "/" + std::to_string(count) + " ";
   WriteCells(kCounterEndX + 1 - static_cast<int>(position.size()), kBorderY, TextOnGrey(),
              position);
@@ -93,9 +93,9 @@ std::string AsRead(std::string_view text) {
 bool EditTextField(const TextFieldSpec& field, PhoneSystem& system) {
   std::string edited(system.Text(field.text));
   const int capacity = PhoneSystem::Capacity(field.text);
-  const EditExit exit =
-      field.masked ? EditMasked(kValueX, field.row, capacity, capacity, edited, kRefused)
-                   : EditText(kValueX, field.row, capacity, capacity, edited, kRefused);
+  const EditExit exit = field.masked
+                            ? EditMasked(kValueX, field.row, capacity, capacity, edited, kRefused)
+                            : EditText(kValueX, field.row, capacity, capacity, edited, kRefused);
   if (exit != EditExit::kEsc) system.SetText(field.text, AsRead(edited));
   return true;
 }

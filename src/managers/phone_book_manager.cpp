@@ -27,7 +27,7 @@ constexpr Rect kBox{1, 3, 75, 11};
 constexpr std::string_view kTitlePrefix = "PhoneBook : ";
 
 constexpr LegendEntry kLegend[] = {
-    {"DEL", "ete "},   {"INS", "ert "},    {"F2", "-Inactive "}, {"F3", "-Sort "},
+    {"DEL", "ete "},    {"INS", "ert "},   {"F2", "-Inactive "}, {"F3", "-Sort "},
     {"F5", "-Browse "}, {"F10", "-Copy "}, {"ESC", "-Quit "},
 };
 constexpr LegendEntry kSaveQuestion[] = {
@@ -40,8 +40,8 @@ constexpr MessageLine kNoFreeEntryLines[] = {
     {22, 8, kPressAnyKey},
 };
 MessageBox NoFreeEntryBox(std::string_view title) {
-  return MessageBox{.x1 = 20, .y1 = 5, .x2 = 59, .y2 = 9, .title = title,
-                    .lines = kNoFreeEntryLines};
+  return MessageBox{
+      .x1 = 20, .y1 = 5, .x2 = 59, .y2 = 9, .title = title, .lines = kNoFreeEntryLines};
 }
 
 struct Manager {
@@ -108,9 +108,9 @@ struct KeyAction {
 // The keys the form answers besides choosing a field. Home and End move the
 // highlight to the first and the last field, as in every form.
 constexpr KeyAction kKeyActions[] = {
-    {result::kDel, Delete},     {result::kIns, Insert},      {result::kF10, Copy},
-    {result::kF5, Browse},      {result::kF3, Sort},         {result::kF2, SwitchActive},
-    {result::kRight, Next},     {result::kLeft, Previous},
+    {result::kDel, Delete}, {result::kIns, Insert},    {result::kF10, Copy},
+    {result::kF5, Browse},  {result::kF3, Sort},       {result::kF2, SwitchActive},
+    {result::kRight, Next}, {result::kLeft, Previous},
 };
 
 // The form until Esc.

@@ -71,8 +71,9 @@ int CompactPhoneBook(PhoneBookTable& table, int& current) {
   const auto first = table.systems.begin();
   const auto end = first + kPackedSystems;
   if (current >= 1 && current <= kPackedSystems && table.At(current).IsPresent()) {
-    current = 1 + static_cast<int>(std::count_if(first, first + (current - 1),
-                                                 [](const PhoneSystem& s) { return s.IsPresent(); }));
+    current =
+        1 + static_cast<int>(std::count_if(first, first + (current - 1),
+                                           [](const PhoneSystem& s) { return s.IsPresent(); }));
   }
   const auto unnamed =
       std::stable_partition(first, end, [](const PhoneSystem& s) { return s.IsPresent(); });

@@ -56,8 +56,7 @@ TEST_F(PhoneBookBrowseTest, ListsNameAndSysopFromTheCurrentSystem) {
   EXPECT_EQ(g.at(3, 3).attr, kBlueOnGrey);
   EXPECT_EQ(g.at(77, 3).ch, ' ');
   // The first row is the current system; names cut to 36, sysops to 37.
-  EXPECT_EQ(Text(g, 3, 4, 74),
-            std::string(36, 'N') + ' ' + std::string(37, 'O'));
+  EXPECT_EQ(Text(g, 3, 4, 74), std::string(36, 'N') + ' ' + std::string(37, 'O'));
   EXPECT_EQ(Text(g, 3, 5, 74), testing::Padded("Gamma", 74));
   EXPECT_EQ(Trimmed(Text(g, 3, 6, 74)), "");
   EXPECT_EQ(HighlightedRow(g), 1);
@@ -116,7 +115,8 @@ TEST_F(PhoneBookBrowseTest, ScrollsByRowsPagesAndToBothEnds) {
     EXPECT_EQ(Value(Snap(1), testing::kNameRow), "S" + std::to_string(chosen)) << what;
   }
   // Without any phone number End stays on entry 1.
-  Open("BBS-System A\r\nBBS-System B\r\n", "<Right><F5><End><snap><Enter><snap>" + std::string(kLeave));
+  Open("BBS-System A\r\nBBS-System B\r\n",
+       "<Right><F5><End><snap><Enter><snap>" + std::string(kLeave));
   EXPECT_EQ(Text(Snap(0), 3, 4, 1), "A");
   EXPECT_EQ(HighlightedRow(Snap(0)), 1);
   EXPECT_EQ(Counter(Snap(1)), "1/2");

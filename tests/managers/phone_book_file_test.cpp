@@ -108,8 +108,7 @@ TEST(PhoneBookFileTest, ReadsHandWrittenFiles) {
        })},
       // ";;" on the BBS-System line makes the system inactive; on the other
       // lines it changes nothing, also with blanks after it.
-      {";;BBS-System Off\r\n;;  Password pw\r\n Prefix ATDT\r\n",
-       system([](PhoneSystem& s) {
+      {";;BBS-System Off\r\n;;  Password pw\r\n Prefix ATDT\r\n", system([](PhoneSystem& s) {
          s.active = false;
          s.name = "Off";
          s.password = "pw";

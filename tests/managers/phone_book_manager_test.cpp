@@ -3,11 +3,11 @@
 // inactive, sort, the capability box, the save question and what a save
 // writes, a save that fails, and the files it meets on opening.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "managers/phone_book_scenario.h"
 #include "platform/file_replace.h"
@@ -28,8 +28,8 @@ using testing::kWhiteOnBlue;
 using testing::kWhiteOnGrey;
 using testing::PhoneBookTest;
 using testing::Repeat;
-using testing::Systems;
 using testing::SystemLines;
+using testing::Systems;
 using testing::Text;
 using testing::TitleOf;
 using testing::Trimmed;
@@ -40,7 +40,6 @@ constexpr int kPasswordRow = 6;
 constexpr int kCapabilityRow = 10;
 
 std::string Row24(const CellGrid& g) { return Text(g, 1, 24, 62); }
-
 
 constexpr const char* kAlphaBeta =
     "BBS-System Alpha BBS\r\n Sysop Joe Doe\r\n Password secret\r\n Phone 49-30-1234\r\n"
@@ -117,9 +116,9 @@ TEST_F(PhoneBookTest, EveryFieldIsEditedInPlaceAndSaved) {
   const Case cases[] = {
       {"<Enter><C-Y>Gamma Board<Enter>", SystemLines("Gamma Board", {" Phone      1"})},
       {"<Down><Enter>Jane<Enter>", SystemLines("Alpha", {" Sysop      Jane", " Phone      1"})},
-      {"<Down><Down><Enter>pw<Enter>",
-       SystemLines("Alpha", {" Password   pw", " Phone      1"})},
-      {"<Down><Down><Down><Enter><C-Y>49-89-1<Enter>", SystemLines("Alpha", {" Phone      49-89-1"})},
+      {"<Down><Down><Enter>pw<Enter>", SystemLines("Alpha", {" Password   pw", " Phone      1"})},
+      {"<Down><Down><Down><Enter><C-Y>49-89-1<Enter>",
+       SystemLines("Alpha", {" Phone      49-89-1"})},
       {"<Down><Down><Down><Down><Enter>ATZ<Enter>",
        SystemLines("Alpha", {" Phone      1", " Prefix     ATZ"})},
       {"<Up><Up><Enter>~<Enter>", SystemLines("Alpha", {" Phone      1", " Suffix     ~"})},
@@ -251,8 +250,8 @@ TEST_F(PhoneBookTest, InsertGoesToTheFirstFreeEntryAndNeverOntoASystem) {
 TEST_F(PhoneBookTest, WhatIsTypedBehindThePackedSystemsStaysWithTheSystem) {
   // A name typed four entries behind the last system moves it up to entry 2;
   // the form follows it, so the sysop typed next lands in the same system.
-  Open(Systems(1), Repeat("<Right>", 4) + "<Enter>New<Enter><snap><Down><Enter>Op<Enter><snap>" +
-                       kSave);
+  Open(Systems(1),
+       Repeat("<Right>", 4) + "<Enter>New<Enter><snap><Down><Enter>Op<Enter><snap>" + kSave);
   EXPECT_EQ(Counter(Snap(0)), "2/2");
   EXPECT_EQ(Value(Snap(0), kNameRow), "New");
   EXPECT_EQ(Value(Snap(1), 5), "Op");
@@ -278,7 +277,8 @@ TEST_F(PhoneBookTest, CopyGoesToTheFirstFreeEntryWithTheActiveFlag) {
       {Systems(2), "<F10>", "3/3", WrittenSystems(1, 2) + WrittenSystems(1, 1)},
       // The named system without a phone number stays as it is.
       {named, "<F10>", "3/3",
-       SystemLines("A", {" Phone      1"}) + SystemLines("B") + SystemLines("A", {" Phone      1"})},
+       SystemLines("A", {" Phone      1"}) + SystemLines("B") +
+           SystemLines("A", {" Phone      1"})},
       // Inactive is copied too.
       {Systems(1), "<F2><F10>", "2/2",
        ";;BBS-System S1\r\n;; Phone      49-1\r\n;;;\r\n;;;\r\n"
@@ -340,8 +340,8 @@ TEST_F(PhoneBookTest, F3SortsByTheFirstWordInByteOrder) {
 
 TEST_F(PhoneBookTest, TheCapabilityBoxSwitchesFlags) {
   const std::string book = "BBS-System A\r\n Capability hush\r\n";
-  Open(book, "<Up><Enter><snap><Down><Enter><Down><Down><Space><snap><Esc><snap>" +
-                 std::string(kSave));
+  Open(book,
+       "<Up><Enter><snap><Down><Enter><Down><Down><Space><snap><Esc><snap>" + std::string(kSave));
   const CellGrid& box = Snap(0);
   EXPECT_EQ(TitleOf(box, 70, 4, "Capability"), "Capability");
   const char* labels[] = {
@@ -361,7 +361,8 @@ TEST_F(PhoneBookTest, TheCapabilityBoxSwitchesFlags) {
   // Back in the form on its Capability field.
   EXPECT_EQ(Text(Snap(2), 14, kCapabilityRow, 15), "MAIL HOT HUSH  ");
   EXPECT_EQ(Snap(2).at(3, kCapabilityRow).attr, kBlackOnGreen);
-  EXPECT_EQ(Book(), std::string(kPhoneBookHeader) + SystemLines("A", {" Capability MAIL HOT HUSH "}));
+  EXPECT_EQ(Book(),
+            std::string(kPhoneBookHeader) + SystemLines("A", {" Capability MAIL HOT HUSH "}));
   // Opened and closed without a switch: no change, no question.
   Open(book, "<Up><Enter><Esc>" + std::string(kLeave));
   EXPECT_EQ(Book(), book);

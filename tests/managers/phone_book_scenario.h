@@ -35,7 +35,8 @@ inline constexpr std::string_view kPhoneBookHeader =
 
 // The lines of an active system as written: its BBS-System line, the given
 // lines (" Sysop      Joe", ...), then the two ";" lines.
-inline std::string SystemLines(std::string_view name, std::initializer_list<std::string_view> lines = {}) {
+inline std::string SystemLines(std::string_view name,
+                               std::initializer_list<std::string_view> lines = {}) {
   std::string s = "BBS-System " + std::string(name) + "\r\n";
   for (std::string_view line : lines) s += std::string(line) + "\r\n";
   return s + ";\r\n;\r\n";
