@@ -86,6 +86,14 @@ void AppendSystem(std::string& out, const PhoneSystem& system) {
   AppendLine(out, mark, ";");
 }
 
+// A value cut to the field, without the blanks the cut may leave at its end:
+// the file never gives them back.
+std::string_view Fitted(std::string_view value, SystemText text) {
+  value = value.substr(0, static_cast<std::size_t>(PhoneSystem::Capacity(text)));
+  while (!value.empty() && value.back() == ' ') value.remove_suffix(1);
+  return value;
+}
+
 }  // namespace
 
 int ParsePhoneBook(std::string_view bytes, PhoneBookTable& table) {
@@ -108,7 +116,7 @@ int ParsePhoneBook(std::string_view bytes, PhoneBookTable& table) {
       }
       PhoneSystem& system = table.At(++systems);
       system.active = !disabled;
-      system.name = value;
+      system.name = Fitted(value, SystemText::kName);
       continue;
     }
     // Lines before the first system, and every line of a system that found no room.
@@ -120,7 +128,7 @@ int ParsePhoneBook(std::string_view bytes, PhoneBookTable& table) {
     }
     for (const TextLine& text : kTextLines) {
       if (keyword == text.keyword) {
-        system.SetText(text.text, value);
+        system.SetText(text.text, Fitted(value, text.text));
         break;
       }
     }

@@ -3,6 +3,7 @@
 // full table read back unchanged, an overfilled file, packing and sorting.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,13 @@ TEST(PhoneBookFileTest, ReadsHandWrittenFiles) {
          s.name = std::string(60, 'n');
          s.password = std::string(20, 'p');
        })},
+      // A blank the cut leaves at the end goes too, as it would when the file
+      // is read again.
+      {"BBS-System " + std::string(59, 'n') + " x\r\nSysop Joe" + std::string(57, ' ') + "x\r\n",
+       system([](PhoneSystem& s) {
+         s.name = std::string(59, 'n');
+         s.sysop = "Joe";
+       })},
   };
   for (const Case& c : cases) {
     PhoneBookTable table;
@@ -154,6 +162,28 @@ TEST(PhoneBookFileTest, AnOverfilledFileKeepsTheFirstHundredWhole) {
   // A table read again starts empty.
   EXPECT_EQ(ParsePhoneBook("BBS-System Only\r\n", table), 0);
   EXPECT_EQ(Names(table), std::vector<std::string>{"Only"});
+}
+
+TEST(PhoneBookFileTest, GarbageReadsWithoutHarmAndWritesBackStably) {
+  // Lines of keywords with random values, random lines, overlong lines; NUL,
+  // control characters and stray line ends among the bytes.
+  const std::string_view keywords[] = {"BBS-System ", ";;BBS-System ", " Sysop ", "Password\t",
+                                       ";; Phone ",   "PREFIX ",       "suffix ", "Capability ",
+                                       ";",           ";; "};
+  std::mt19937 random(11);
+  std::string garbage;
+  while (garbage.size() < 200000) {
+    if (random() % 4 != 0) garbage += keywords[random() % std::size(keywords)];
+    const std::size_t bytes = random() % 7 == 0 ? 400 : random() % 70;
+    for (std::size_t i = 0; i < bytes; ++i) garbage += static_cast<char>(random() % 256);
+    garbage += random() % 5 != 0 ? "\r\n" : "\n";
+  }
+  PhoneBookTable table;
+  EXPECT_GT(ParsePhoneBook(garbage, table), 0);
+  const std::string written = FormatPhoneBook(table);
+  PhoneBookTable again;
+  EXPECT_EQ(ParsePhoneBook(written, again), 0);
+  EXPECT_EQ(FormatPhoneBook(again), written);
 }
 
 // A table holding the named entries given as (entry, name).
