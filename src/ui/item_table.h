@@ -57,6 +57,9 @@ struct Item {
 
 // A menu item: its help shows on the help line (row 24), cut and padded to 69.
 void AddMenuItem(std::string_view label, int x, int y, std::string_view help, int topic);
+// A menu item without help: drawing it leaves the help line as it is, so that
+// a key legend a manager writes there stays in view.
+void AddMenuItemKeepingHelpLine(std::string_view label, int x, int y, int topic);
 // A list row: its help shows at (helpX, helpY), cut to 69 and padded to 38;
 // an empty help draws nothing.
 // Lists whose rows have a manual topic of their own pass it as the last argument.
