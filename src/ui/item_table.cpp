@@ -273,6 +273,13 @@ void AddMenuItem(std::string_view label, int x, int y, std::string_view help, in
               .marked = false});
 }
 
+void AddItemWithoutHelp(std::string_view label, int x, int y, int topic) {
+  const int before = gTable.count;
+  AddMenuItem(label, x, y, {}, topic);
+  // A menu item's help is padded over the help line; this one draws nothing there.
+  if (gTable.count > before) ItemNumber(gTable.count).help.clear();
+}
+
 void AddListItem(std::string_view label, int x, int y, std::string_view help, int helpX,
                  int helpY, bool marked, int topic) {
   Append(Item{.label = std::string(label.substr(0, std::min(label.size(), kMaxLabel))),

@@ -57,6 +57,9 @@ struct Item {
 
 // A menu item: its help shows on the help line (row 24), cut and padded to 69.
 void AddMenuItem(std::string_view label, int x, int y, std::string_view help, int topic);
+// An item of a list that keeps its own key legend on the help line: it has
+// no help text and leaves the help line as it is when it becomes current.
+void AddItemWithoutHelp(std::string_view label, int x, int y, int topic);
 // A list row: its help shows at (helpX, helpY), cut to 69 and padded to 38.
 // Lists whose rows have a manual topic of their own pass it as the last argument.
 void AddListItem(std::string_view label, int x, int y, std::string_view help, int helpX,
