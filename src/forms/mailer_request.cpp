@@ -30,9 +30,8 @@ void RunRequestForm(ConfigRecord& r) {
               FileNameField("NoRequestBanner", "Request banner. A $T is replaced by the tasknr.",
                             2052, kFileWidth, r.NoRequestBanner),
               // The footer of failed requests is not checked for its directory.
-              UpperField("FailedReqFooter",
-                         "Failedrequest footer. A $T is replaced by the tasknr.", 2053, kFileWidth,
-                         TextOf(r.FailedReqFooter)),
+              UpperField("FailedReqFooter", "Failedrequest footer. A $T is replaced by the tasknr.",
+                         2053, kFileWidth, TextOf(r.FailedReqFooter)),
               NumberField("MaxSearchTime", "Max time in seconds to search for a request.", 2054,
                           kTimeDigits, NumberOf(r.MaxSearchTime))
                   .BlankBelow(1),

@@ -4,6 +4,8 @@
 // place (the free entry stays where it was), switched inactive and sorted by
 // address. The key legend on the help line stays while the list runs: its
 // rows have no help text.
+#include "forms/node_data_list.h"
+
 #include <algorithm>
 #include <span>
 #include <string>
@@ -11,7 +13,6 @@
 #include <tuple>
 
 #include "config/net_address.h"
-#include "forms/node_data_list.h"
 #include "forms/scrolling_list.h"
 #include "ui/item_table.h"
 #include "ui/line_functions.h"

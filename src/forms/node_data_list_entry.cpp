@@ -44,8 +44,7 @@ TextAccess WordText(BoundedString<N>& text) {
 
 // One asterisk a character; the placeholder is shown as it is.
 std::string PasswordShown(const BoundedString<8>& password) {
-  return password.str() == kPlaceholder ? std::string(kPlaceholder)
-                                        : MaskedText(password.str());
+  return password.str() == kPlaceholder ? std::string(kPlaceholder) : MaskedText(password.str());
 }
 
 }  // namespace

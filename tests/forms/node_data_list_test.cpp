@@ -62,9 +62,7 @@ std::vector<std::string> NodedataLines(const std::string& file) {
   return lines;
 }
 
-std::string RowText(const CellGrid& g, int row) {
-  return Text(g, kRowX, kFirstRowY + row - 1, 24);
-}
+std::string RowText(const CellGrid& g, int row) { return Text(g, kRowX, kFirstRowY + row - 1, 24); }
 
 // The highlighted row of the list (1 to 18), 0 when none is.
 int CursorRow(const CellGrid& g) {
@@ -100,9 +98,9 @@ TEST_F(NodeDataListTest, ShowsTheEntriesUnderTheKeyLegend) {
     const struct {
       int x;
       std::uint8_t attr;
-    } colours[] = {{1, kRedOnGrey},  {7, kRedOnGrey},   {8, kBlackOnGrey}, {14, kRedOnGrey},
-                   {17, kBlackOnGrey}, {26, kRedOnGrey}, {39, kBlackOnGrey}, {44, kRedOnGrey},
-                   {47, kBlackOnGrey}};
+    } colours[] = {{1, kRedOnGrey},    {7, kRedOnGrey},    {8, kBlackOnGrey},
+                   {14, kRedOnGrey},   {17, kBlackOnGrey}, {26, kRedOnGrey},
+                   {39, kBlackOnGrey}, {44, kRedOnGrey},   {47, kBlackOnGrey}};
     for (const auto& c : colours) EXPECT_EQ(screen->at(c.x, 24).attr, c.attr) << c.x;
   }
   EXPECT_EQ(CursorRow(Snap(1)), 2);
@@ -237,14 +235,14 @@ TEST_F(NodeDataListTest, InactiveEntriesAreWrittenDisabled) {
   // the new entry typed into it.
   RunList(kConfig, "<F2><snap><Down><F2><Down><F2><F2>" + std::string(kCloseAndSave));
   EXPECT_EQ(RowText(Snap(), 1), Padded("I2:2490/1001", 24));
-  EXPECT_EQ(SavedLines(), (std::vector<std::string>{";;" + kFirstLine, "Nodedata 1:2/3 - - -",
-                                                   kThirdLine}));
+  EXPECT_EQ(SavedLines(),
+            (std::vector<std::string>{";;" + kFirstLine, "Nodedata 1:2/3 - - -", kThirdLine}));
 
-  RunList(kConfig, "<Down><Del>Y<snap><Enter><Enter>3:3/3<Enter><Esc>" +
-                       std::string(kCloseAndSave));
+  RunList(kConfig,
+          "<Down><Del>Y<snap><Enter><Enter>3:3/3<Enter><Esc>" + std::string(kCloseAndSave));
   EXPECT_EQ(RowText(Snap(), 2), Padded("I", 24));
-  EXPECT_EQ(SavedLines(), (std::vector<std::string>{kFirstLine, ";;Nodedata 3:3/3 - - -",
-                                                   kThirdLine}));
+  EXPECT_EQ(SavedLines(),
+            (std::vector<std::string>{kFirstLine, ";;Nodedata 3:3/3 - - -", kThirdLine}));
 }
 
 TEST_F(NodeDataListTest, SortOrdersByAddressWithFreeEntriesLast) {
@@ -256,9 +254,9 @@ TEST_F(NodeDataListTest, SortOrdersByAddressWithFreeEntriesLast) {
   for (int row = 1; row <= 4; ++row) {
     EXPECT_EQ(RowText(Snap(), row), Padded(rows[row - 1], 24)) << row;
   }
-  EXPECT_EQ(SavedLines(), (std::vector<std::string>{"Nodedata 1:1/10 - - CM",
-                                                   ";;Nodedata 1:2/3 pw - -",
-                                                   "Nodedata 2:240/5.7 - 1-2 -"}));
+  EXPECT_EQ(SavedLines(),
+            (std::vector<std::string>{"Nodedata 1:1/10 - - CM", ";;Nodedata 1:2/3 pw - -",
+                                      "Nodedata 2:240/5.7 - 1-2 -"}));
 }
 
 TEST_F(NodeDataListTest, InsAndEndGoWhereTheUsedEntriesEnd) {
@@ -270,10 +268,9 @@ TEST_F(NodeDataListTest, InsAndEndGoWhereTheUsedEntriesEnd) {
     int row;
   };
   const Case cases[] = {
-      {0, "<Ins>", 1, 1},       {0, "<End>", 1, 1},       {1, "<Ins>", 1, 2},
-      {1, "<End>", 1, 2},       {40, "<Ins>", 39, 3},     {40, "<End>", 39, 2},
-      {90, "<Ins>", 83, 9},     {90, "<End>", 83, 8},     {99, "<Ins>", 83, 18},
-      {99, "<End>", 83, 17},    {100, "<End>", 83, 17},
+      {0, "<Ins>", 1, 1},    {0, "<End>", 1, 1},    {1, "<Ins>", 1, 2},     {1, "<End>", 1, 2},
+      {40, "<Ins>", 39, 3},  {40, "<End>", 39, 2},  {90, "<Ins>", 83, 9},   {90, "<End>", 83, 8},
+      {99, "<Ins>", 83, 18}, {99, "<End>", 83, 17}, {100, "<End>", 83, 17},
   };
   for (const Case& c : cases) {
     RunList(Entries(c.used), c.keys + "<snap><Esc><Esc>");
