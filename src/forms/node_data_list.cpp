@@ -122,7 +122,8 @@ void SortByAddress(NodeDataList& list) {
 }
 
 // The entry under the cursor, whole, into the first free entry, which is
-// then edited; a full table is reported and left as it is.
+// then edited; a full table is reported and left as it is. A copy left
+// without a change is taken back, so that Esc abandons the new entry.
 void CopyAtCursor(NodeDataList& list) {
   const int target = FirstFree(list, kEntries);
   if (target == 0) {
@@ -130,10 +131,13 @@ void CopyAtCursor(NodeDataList& list) {
     ShowMessageBox(FullBox("Copy"));
     return;
   }
-  list.At(target) = list.At(list.view.CursorEntry());
+  const NodedataSlot freeEntry = list.At(target);
+  const NodedataSlot copy = list.At(list.view.CursorEntry());
+  list.At(target) = copy;
   list.record.changed = true;
   DrawRows(list);
   EditNodeDataEntry(list.record, target);
+  if (list.At(target) == copy) list.At(target) = freeEntry;
 }
 
 // The cursor onto the first free entry, where Enter makes a new one, with

@@ -218,10 +218,20 @@ TEST_F(NodeDataListTest, DeleteLeavesAGapThatCopyFills) {
   EXPECT_EQ(Text(Snap(2), 22, 7, 23), Padded("", 23));
   EXPECT_EQ(SavedLines(), (std::vector<std::string>{kSecondLine, kThirdLine}));
 
-  // The gap is found first by the next copy, which takes the entry whole.
-  RunList(kConfig, "<Down><Del>Y<Down><F10><snap><Esc>" + std::string(kCloseAndSave));
+  // The gap is found first by the next copy, which takes the entry whole and
+  // keeps it once it has been changed.
+  RunList(kConfig, "<Down><Del>Y<Down><F10><snap><Down><Down><Enter><C-Y>1-2<Enter><Esc>" +
+                       std::string(kCloseAndSave));
   EXPECT_EQ(Text(Snap(), 22, 7, 23), Padded("2:240/5.7", 23));
-  EXPECT_EQ(SavedLines(), (std::vector<std::string>{kFirstLine, kThirdLine, kThirdLine}));
+  EXPECT_EQ(Text(Snap(), 22, 10, 3), "XA ");
+  EXPECT_EQ(SavedLines(), (std::vector<std::string>{kFirstLine, "Nodedata 2:240/5.7 - 1-2 XA",
+                                                   kThirdLine}));
+  // A copy left unchanged is abandoned: Esc, also after an editor left with Esc.
+  for (const char* leave : {"<Esc>", "<Enter>9:9/9<Esc><Esc>"}) {
+    RunList(kConfig, "<Down><Del>Y<Down><F10>" + std::string(leave) + "<snap>" + kCloseAndSave);
+    EXPECT_EQ(RowText(Snap(), 2), Padded("I", 24)) << leave;
+    EXPECT_EQ(SavedLines(), (std::vector<std::string>{kFirstLine, kThirdLine})) << leave;
+  }
 
   // N, n and Esc keep the entry; other keys are passed over.
   for (const char* answer : {"N", "n", "<Esc>"}) {
