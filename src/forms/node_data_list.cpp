@@ -41,7 +41,7 @@ constexpr LegendEntry kLegend[] = {
 };
 
 // The delete confirmation stands right of the list, over its right part.
-constexpr int kDeleteBoxLeft = 18;
+constexpr int kDeleteBoxColumn = 18;
 
 // A table without a free entry takes no new one and says so.
 constexpr MessageLine kFullLines[] = {
@@ -101,7 +101,7 @@ void EditAtCursor(NodeDataList& list) {
 
 void DeleteAtCursor(NodeDataList& list) {
   DrawRows(list);
-  if (!ConfirmDelete(kDeleteBoxLeft)) return;
+  if (!ConfirmDelete(kDeleteBoxColumn)) return;
   NodedataSlot& slot = list.At(list.view.CursorEntry());
   const bool active = slot.active;
   slot = NodedataSlot{};
