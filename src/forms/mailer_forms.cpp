@@ -1,6 +1,5 @@
 // The Mailer menu: each item opens its form while the pull-down stays drawn
-// behind it. Request, HydraControl, Terminal, V7-Nodelist and OutCallTries
-// have no form yet and return at once.
+// behind it.
 #include "forms/mailer_forms.h"
 
 #include "forms/pull_down_screen.h"
@@ -19,10 +18,9 @@ struct MailerItem {
 };
 
 constexpr MailerItem kMailerItems[] = {
-    {1, RunCallControlForm},
-    {2, RunMiscellaneousForm},
-    {3, RunLoggingForm},
-    {6, RunExternalMailList},
+    {1, RunCallControlForm}, {2, RunMiscellaneousForm}, {3, RunLoggingForm},
+    {4, RunRequestForm},     {5, RunHydraForm},         {6, RunExternalMailList},
+    {7, RunTerminalForm},    {8, RunV7NodelistForm},    {9, RunOutCallTriesForm},
 };
 
 }  // namespace

@@ -332,8 +332,8 @@ void RunForm(const FormSpec& form) {
     OpenTitledBox(form.frame->x1, form.frame->y1, form.frame->x2, form.frame->y2, kManagerFrameAttr,
                   kTitleAttr, "");
   }
-  OpenTitledBox(form.box.x1, form.box.y1, form.box.x2, form.box.y2, kBoxAttr, kTitleAttr,
-                form.title);
+  OpenBox(form.box.x1, form.box.y1, form.box.x2, form.box.y2, kBoxAttr, kTitleAttr, form.shadow,
+          form.title);
   SetCurrentItem(form.startItem);
   for (;;) {
     SetTextColor(Colors().Black);

@@ -220,6 +220,7 @@ struct FormSpec {
   // The record's changed flag: set by every edit, also one left with Esc.
   std::function<void()> changed{};
   std::optional<Rect> frame{};         // a manager frame (0x70, no title) opened under the box
+  bool shadow = true;                  // the box casts a shadow
   bool saveScreenForEdits = false;     // the whole screen is saved around each edit
   bool changedOnClose = false;         // the changed callback runs when the form closes
   int startItem = 1;                   // the field highlighted on entry

@@ -72,9 +72,12 @@ TEST(RandomKeys, NothingFailsAndEverySessionEndsSettled) {
     // written, and the mailer, like the reader, skips them.)
     const std::string file = h.ReadFile("TOVRIN1.CFG").value_or("");
     if (file == demo) continue;
-    const ConfigRecord saved = writer_test::ReadRecord(file);
+    ConfigRecord saved = writer_test::ReadRecord(file);
     const std::string again = writer_test::Write(saved);
     const ConfigRecord reread = writer_test::ReadRecord(again);
+    // A port above 16 (the port field takes two digits) reads as 0, which is
+    // unset and not written, so it reads back as the start value.
+    if (saved.ComPort == 0) saved.ComPort = -1;
     EXPECT_TRUE(reread == saved);
     EXPECT_EQ(writer_test::Write(reread), again);
   }
