@@ -278,7 +278,8 @@ void AddListItem(std::string_view label, int x, int y, std::string_view help, in
   Append(Item{.label = std::string(label.substr(0, std::min(label.size(), kMaxLabel))),
               .x = x,
               .y = y,
-              .help = CutAndPad(help, kMaxHelp, kListHelpWidth),
+              // An empty help draws nothing, so a key legend on its row stays.
+              .help = help.empty() ? std::string() : CutAndPad(help, kMaxHelp, kListHelpWidth),
               .topic = topic,
               .helpX = helpX,
               .helpY = helpY,

@@ -57,7 +57,8 @@ struct Item {
 
 // A menu item: its help shows on the help line (row 24), cut and padded to 69.
 void AddMenuItem(std::string_view label, int x, int y, std::string_view help, int topic);
-// A list row: its help shows at (helpX, helpY), cut to 69 and padded to 38.
+// A list row: its help shows at (helpX, helpY), cut to 69 and padded to 38;
+// an empty help shows nothing.
 // Lists whose rows have a manual topic of their own pass it as the last argument.
 void AddListItem(std::string_view label, int x, int y, std::string_view help, int helpX,
                  int helpY, bool marked, int topic = kListTopic);
