@@ -26,10 +26,6 @@ constexpr int kDotColumn = 34;
 constexpr int kMonthColumn = 35;
 constexpr int kDeleteBoxTop = 16;
 
-bool AllDaysOn(const Event& event) {
-  return std::all_of(event.Days.begin(), event.Days.end(), [](bool on) { return on; });
-}
-
 // Whether a month (0: every month) can hold the day.
 bool MonthFitsDay(int day, int month) {
   if (month < 0 || month > 12) return false;
@@ -116,7 +112,7 @@ void EditEventDays(Event& event) {
     form.fields.push_back(std::move(day));
   }
   form.fields.push_back(ActionField("All       ", std::string(kDaysHelp), kDaysTopic, [&event] {
-    event.Days.fill(!AllDaysOn(event));
+    event.Days.fill(!event.AllDays());
     event.OtherDays = false;
   }));
   FormField other = ActionField("Other Days", std::string(kOtherDaysHelp), kDaysTopic,
@@ -126,8 +122,7 @@ void EditEventDays(Event& event) {
   form.fields.push_back(std::move(other));
   RunForm(form);
   // An event that would run on no day at all is switched off instead.
-  const bool anyDay = std::any_of(event.Days.begin(), event.Days.end(), [](bool on) { return on; });
-  if (!anyDay && !event.OtherDays) {
+  if (!event.AnyDay() && !event.OtherDays) {
     event.Active = false;
     event.Days.fill(true);
   }

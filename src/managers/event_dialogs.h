@@ -37,6 +37,8 @@ void EditEventExcept(Event& event);
 // The days as the form shows them: seven marks from Sunday, then "O" when
 // other days are on or a small dot when not.
 std::string DaysShown(const Event& event);
+// The 15 flags in their order: the letter when on, "-" when off.
+std::string FlagsShown(const Event& event);
 
 // A box of numbered entries chosen with the menu engine: Enter edits the
 // entry where its row stands, Del (when the box answers it) deletes, Esc

@@ -73,11 +73,6 @@ struct EventEditor {
   }
 };
 
-template <class List>
-bool HasEntries(const List& list) {
-  return std::any_of(list.begin(), list.end(), [](const auto& entry) { return !entry.empty(); });
-}
-
 std::string NumberIn(int number, int width) { return PadRight(std::to_string(number), width); }
 
 std::string EventRow(const Event& e) {
@@ -93,8 +88,7 @@ std::string EventRow(const Event& e) {
   row += NumberIn(e.MailLevel, 4) + NumberIn(e.ExitLevel, 4) + NumberIn(e.RetryDelay, 4) +
          NumberIn(e.BusyTries, 3);
   row += PadRight(e.CostMatch.str(), 6);
-  for (std::size_t f = 0; f < kEventFlags; ++f) row += e.Flags[f] ? kEventFlagLetters[f] : '-';
-  row += "  ";
+  row += FlagsShown(e) + "  ";
   for (const bool any : {HasEntries(e.Polls), HasEntries(e.Semaphores), HasEntries(e.Deny),
                          HasEntries(e.Except)}) {
     row += any ? kMarkEntry : ' ';

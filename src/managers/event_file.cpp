@@ -48,17 +48,6 @@ const std::string kRule = ";" + std::string(75, '=');
 
 // --- reading -----------------------------------------------------------------------
 
-// A text of digits only as a number; nothing for anything else.
-std::optional<int> DigitsValue(std::string_view text) {
-  if (text.empty() || text.size() > 4) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 // A level word: a decimal number that fits 16 bits, else 0.
 std::int16_t LevelValue(std::string_view word) {
   const std::optional<std::int32_t> n = ParseNumber(word);
@@ -255,7 +244,7 @@ std::string FormatEventLine(const Event& event) {
   std::string line = event.Active ? " " : std::string(kDisabledMark);
   line += event.Tag;
   line += "   ";
-  if (std::all_of(event.Days.begin(), event.Days.end(), [](bool on) { return on; })) {
+  if (event.AllDays()) {
     line += kAllDays;
     line += std::string(kAllPadding, ' ');
   } else {

@@ -131,16 +131,9 @@ void EditFlags(Event& event) {
   RunForm(form);
 }
 
-std::string FlagsShown(const Event& event) {
-  std::string text;
-  for (std::size_t f = 0; f < kEventFlags; ++f) text += event.Flags[f] ? kEventFlagLetters[f] : '-';
-  return text;
-}
-
 template <class List>
 std::string ListMark(const List& list) {
-  const bool any = std::any_of(list.begin(), list.end(), [](const auto& e) { return !e.empty(); });
-  return std::string(1, any ? kMarkEntry : ' ');
+  return std::string(1, HasEntries(list) ? kMarkEntry : ' ');
 }
 
 // An action item whose value is shown by show, cut and padded to width.
@@ -153,6 +146,12 @@ FormField ShownAction(std::string label, std::string help, int topic, int width,
 }
 
 }  // namespace
+
+std::string FlagsShown(const Event& event) {
+  std::string text;
+  for (std::size_t f = 0; f < kEventFlags; ++f) text += event.Flags[f] ? kEventFlagLetters[f] : '-';
+  return text;
+}
 
 std::string DaysShown(const Event& event) {
   std::string text;

@@ -13,9 +13,14 @@ namespace {
 // An event that starts this late (or later) is never moved by the sort.
 constexpr int kSortBound = 2000;
 
-// The digits of text as a number; nothing when it holds anything else.
-std::optional<int> Digits(std::string_view text) {
-  if (text.empty()) return std::nullopt;
+bool IsAbsoluteName(std::string_view name) {
+  return name.starts_with('\\') || name.starts_with('/') || (name.size() >= 2 && name[1] == ':');
+}
+
+}  // namespace
+
+std::optional<int> DigitsValue(std::string_view text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
   int value = 0;
   for (const char c : text) {
     if (c < '0' || c > '9') return std::nullopt;
@@ -23,12 +28,6 @@ std::optional<int> Digits(std::string_view text) {
   }
   return value;
 }
-
-bool IsAbsoluteName(std::string_view name) {
-  return name.starts_with('\\') || name.starts_with('/') || (name.size() >= 2 && name[1] == ':');
-}
-
-}  // namespace
 
 void InitEventSchedule(EventSchedule& schedule) {
   schedule = EventSchedule{};
@@ -42,8 +41,8 @@ bool IsStandardEvent(const EventSchedule& schedule, int n) {
 }
 
 int EventMinutes(std::string_view time) {
-  const int hours = Digits(time.substr(0, 2)).value_or(0);
-  const int minutes = time.size() > 3 ? Digits(time.substr(3, 2)).value_or(0) : 0;
+  const int hours = DigitsValue(time.substr(0, 2)).value_or(0);
+  const int minutes = time.size() > 3 ? DigitsValue(time.substr(3, 2)).value_or(0) : 0;
   return hours * 60 + minutes;
 }
 

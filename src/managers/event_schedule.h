@@ -2,9 +2,12 @@
 // The event schedule of one line: 40 slots of events, the standard event "@"
 // in slot 1, the rules that keep the slots in order, and the name of the
 // file the schedule lives in.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "config/bounded_string.h"
 #include "config/config_record.h"
@@ -54,6 +57,8 @@ struct Event {
   std::array<BoundedString<23>, kEventListEntries> Except{};
 
   bool IsFree() const { return Tag == kNoTag; }
+  bool AllDays() const { return std::all_of(Days.begin(), Days.end(), [](bool on) { return on; }); }
+  bool AnyDay() const { return std::any_of(Days.begin(), Days.end(), [](bool on) { return on; }); }
   friend bool operator==(const Event&, const Event&) = default;
 };
 
@@ -72,6 +77,15 @@ void InitEventSchedule(EventSchedule& schedule);
 void ClearEvent(EventSchedule& schedule, int n);
 // Slot 1 holding "@": the event that cannot be deleted, disabled or retimed.
 bool IsStandardEvent(const EventSchedule& schedule, int n);
+
+// Whether a list of an event has an entry.
+template <class List>
+bool HasEntries(const List& list) {
+  return std::any_of(list.begin(), list.end(), [](const auto& entry) { return !entry.empty(); });
+}
+
+// A text of one to four decimal digits as a number; nothing for any other text.
+std::optional<int> DigitsValue(std::string_view text);
 
 // Hours in the first two characters times 60 plus the minutes in characters
 // 4 and 5; a part that is no number counts 0.

@@ -235,15 +235,19 @@ TEST_F(EventEditorTest, DeletesAfterConfirmation) {
 }
 
 TEST_F(EventEditorTest, CopiesAnEventWithItsListsIntoTheFirstFreeSlot) {
-  Open(kFile, "<Down><F10><snap><Enter>C<Esc><snap>" + std::string(kLeaveAndSave));
+  Open(kFile, "<Down><F10><snap><Enter><snap>;@ C<Esc><snap>" + std::string(kLeaveAndSave));
   const CellGrid& form = Snap(0);
   EXPECT_EQ(FormValue(form, 1, 1), " ");  // the copy has no tag yet
   EXPECT_EQ(FormValue(form, 2, 8), "-\xFE-\xFE---\xFA");
   EXPECT_EQ(FormValue(form, 9, 6), ">300  ");
   EXPECT_EQ(FormValue(form, 11, 1), "\xFB");
   EXPECT_EQ(form.at(1, 5).attr, kBlackOnGreen);  // the view moved to slot 4
+  // The tag waits for its key in White on Blue; ";", "@" and the blank do
+  // not become tags.
+  EXPECT_EQ(Snap(1).at(17, 6).attr, kWhiteOnBlue);
+  EXPECT_EQ(h_.terminal().Beeps(), 3);  // ";", "@" and the save question
   // Equal times: the original stays first, the copy before B.
-  EXPECT_EQ(Text(Snap(1), 2, kRowOfB, 1), "C");
+  EXPECT_EQ(Text(Snap(2), 2, kRowOfB, 1), "C");
   EXPECT_EQ(Events(), Expected(kFile, [](EventSchedule& s) {
               s.Slot(4) = s.Slot(2);
               s.Slot(4).Tag = 'C';
