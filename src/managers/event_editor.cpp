@@ -46,8 +46,13 @@ constexpr MessageLine kFullLines[] = {
     {13, 6, "Sorry, but Tovrin is limited to 40 events..."},
     {23, 8, " Press almost any key..."},
 };
-constexpr MessageBox kFullBox{
-    .x1 = 11, .y1 = 5, .x2 = 58, .y2 = 9, .title = "Copy", .lines = kFullLines};
+
+// A copy or an insertion that finds no free slot says so (under the key's
+// name) instead of landing on an event.
+void ShowScheduleFull(std::string_view title) {
+  Beep();
+  ShowMessageBox({.x1 = 11, .y1 = 5, .x2 = 58, .y2 = 9, .title = title, .lines = kFullLines});
+}
 
 struct EventEditor {
   EventSchedule& schedule;
@@ -134,8 +139,7 @@ void DeleteEvent(EventEditor& editor) {
 void CopyEvent(EventEditor& editor) {
   const int target = FirstFreeSlot(editor.schedule);
   if (target == 0) {
-    Beep();
-    ShowMessageBox(kFullBox);
+    ShowScheduleFull("Copy");
     return;
   }
   Event& copy = editor.schedule.Slot(target);
@@ -166,8 +170,13 @@ void MoveView(EventEditor& editor, int result) {
       }
       break;
     case result::kHome: editor.Show(1, 1); break;
-    case result::kEnd:
-    case result::kIns: editor.ShowSlot(FirstFreeSlotForView(editor.schedule)); break;
+    case result::kIns:
+      if (FirstFreeSlot(editor.schedule) == 0) {
+        ShowScheduleFull("Insert");
+        break;
+      }
+      [[fallthrough]];
+    case result::kEnd: editor.ShowSlot(FirstFreeSlotForView(editor.schedule)); break;
     default: break;
   }
 }

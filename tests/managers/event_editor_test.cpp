@@ -454,7 +454,6 @@ TEST_F(EventEditorTest, ScrollsThroughAllFortySlots) {
       {"<Down><Down><PgUp>", 1, 1},
       {"<PgDn><PgDn><Home>", 1, 1},
       {"<End>", 20, 40},
-      {"<Ins>", 20, 40},
   };
   for (const Case& c : cases) {
     Open(full, c.keys + "<snap><Esc>");
@@ -467,10 +466,13 @@ TEST_F(EventEditorTest, ScrollsThroughAllFortySlots) {
     EXPECT_EQ(cursor, c.cursor) << c.keys;
   }
   EXPECT_EQ(Events(), full);
-  // A full schedule has no room for a copy: that is said, and nothing changes.
-  Open(full, "<F10><snap><Esc><Esc>");
+  // A full schedule has no room for a copy or a new event: that is said,
+  // the cursor stays, and nothing changes.
+  Open(full, "<F10><snap><Esc><Down><Ins><snap><Esc><snap><Esc>");
   EXPECT_EQ(TitleOf(Snap(0), 58, 5, "Copy"), "Copy");
   EXPECT_EQ(Text(Snap(0), 13, 6, 44), "Sorry, but Tovrin is limited to 40 events...");
+  EXPECT_EQ(TitleOf(Snap(1), 58, 5, "Insert"), "Insert");
+  EXPECT_EQ(Snap(2).at(1, 3).attr, kBlackOnGreen);
   EXPECT_EQ(Events(), full);
   // A few events: End and Ins go to the first free slot.
   Open(kFile, "<End><snap><Home><Ins><snap>");

@@ -453,5 +453,24 @@ TEST(EventFileRoundTrip, RandomSchedulesComeBackAsWritten) {
   }
 }
 
+// Garbage of every kind: whatever the reader makes of it, the file written
+// from that reads back to the same file.
+TEST(EventFileRoundTrip, GarbageReadsIntoAStableFile) {
+  const std::string pieces[] = {"@", ";;", ";", " ", "\t", "\r", "\n", "\r\n", std::string(1, '\0'),
+                                "\xFF", "+", "A", "b", "ToDo", "deny", "EXCEPT", "*", "ALL", "Mon",
+                                "12", "3112", "08:00", "-5", "99999", ">", "#12", "CBQ", ",",
+                                std::string(300, 'x')};
+  std::mt19937 rng(7);
+  for (int run = 0; run < 300; ++run) {
+    std::string garbage;
+    const int count = std::uniform_int_distribution<int>(0, 200)(rng);
+    for (int i = 0; i < count; ++i) {
+      garbage += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(rng)];
+    }
+    const std::string once = FormatEventFile(Read(garbage));
+    ASSERT_EQ(FormatEventFile(Read(once)), once) << "run " << run;
+  }
+}
+
 }  // namespace
 }  // namespace tvr
