@@ -9,7 +9,6 @@
 
 #include "managers/event_dialogs.h"
 #include "managers/event_file.h"
-#include "platform/pc_key.h"
 #include "ui/control_file.h"
 #include "ui/item_table.h"
 #include "ui/line_editor.h"

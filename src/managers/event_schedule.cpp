@@ -4,7 +4,6 @@
 #include <optional>
 #include <utility>
 
-#include "ui/line_functions.h"
 
 namespace tvr {
 
