@@ -47,12 +47,13 @@ void NotEnoughMemory(std::int32_t needed) {
                   .titleAttr = kErrorTitleAttr, .lines = lines});
 }
 
-bool ConfirmDelete(int boxLeft) {
-  OpenTitledBox(boxLeft, 5, boxLeft + 39, 7, kBoxAttr, kTitleAttr, "Delete");
+bool ConfirmDelete(int boxLeft, int boxTop) {
+  OpenTitledBox(boxLeft, boxTop, boxLeft + 39, boxTop + 2, kBoxAttr, kTitleAttr, "Delete");
   const Palette& c = Colors();
-  WriteAt(boxLeft + 2, 6, "Press ", c.Black, c.LightGray);
-  WriteAt(OutputX(), 6, "Y", c.Red, c.LightGray);
-  WriteAt(OutputX(), 6, " to really delete this entry.", c.Black, c.LightGray);
+  const int y = boxTop + 1;
+  WriteAt(boxLeft + 2, y, "Press ", c.Black, c.LightGray);
+  WriteAt(OutputX(), y, "Y", c.Red, c.LightGray);
+  WriteAt(OutputX(), y, " to really delete this entry.", c.Black, c.LightGray);
   // The key reader at a position off the screen shows nothing and only waits
   // (the command shell still works in it).
   std::uint8_t answer = 0;

@@ -39,9 +39,11 @@ void ShowMessageBox(const MessageBox& box);
 void NotEnoughMemory(std::int32_t needed);
 
 // Asks whether the entry is to be deleted; true only on Y or y. The box spans
-// 40 columns from boxLeft (one editor moves it to column 18).
+// 40 columns from boxLeft (one editor moves it to column 18) and three rows
+// from boxTop (a dialog low on the screen moves it below itself).
 inline constexpr int kDeleteBoxLeft = 5;
-bool ConfirmDelete(int boxLeft = kDeleteBoxLeft);
+inline constexpr int kDeleteBoxTop = 5;
+bool ConfirmDelete(int boxLeft = kDeleteBoxLeft, int boxTop = kDeleteBoxTop);
 
 // One part of a key legend: the key name in Red, then its word in Black.
 struct LegendEntry {
