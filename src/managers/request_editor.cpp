@@ -1,7 +1,450 @@
 #include "managers/request_editor.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "managers/request_editing.h"
+#include "managers/request_files.h"
+#include "managers/request_panel.h"
+#include "managers/request_screen.h"
+#include "ui/item_table.h"
+#include "ui/line_editor.h"
+#include "ui/line_functions.h"
+#include "ui/messages.h"
+#include "ui/palette.h"
+#include "ui/screen.h"
+
 namespace tvr {
 
-void RequestManager(std::string_view /*requestCfg*/, std::string_view /*homeDirectory*/) {}
+namespace {
+
+constexpr std::string_view kFileChoiceTitle = "RequestConfig";
+constexpr int kPathWidth = 55;
+constexpr int kValueColumn = 15;
+
+struct TypeChoice {
+  char type;
+  std::string_view label;
+  std::string_view help;
+  std::string_view title;  // behind the file name in the entry list's title
+};
+
+constexpr TypeChoice kTypes[] = {
+    {kTrashType, "TRASH    (#)", "Never send these files", " - TRASH"},
+    {kProtectedType, "PROTECT  (P)", "Send only at protected sessions", " - PROTECT"},
+    {kKnownType, "KNOWN    (K)", "Send to listed or protected systems", " - KNOWN"},
+    {kUnknownType, "UNKNOWN  (U)", "Send to all requesting systems", " - UNKNOWN"},
+};
+
+struct Editor {
+  std::string requestCfg;
+  std::string homeDirectory;
+  std::string cdRomFile;
+  RequestScratch scratch;
+  RequestEditing editing;
+  RequestPanel panel;
+};
+
+// A row of the left panel: its help on the panel's help row.
+void AddLeftItem(std::string_view label, int row, std::string_view help) {
+  AddListItem(label, PanelColumn(PanelSide::kLeft), row, Truncate(help, kPanelWidth),
+              PanelColumn(PanelSide::kLeft), kPanelHelpRow, false, kRequestTopic);
+}
+
+// --- the entry list ------------------------------------------------------------
+
+std::vector<int> EntriesOfType(const RequestTable& table, char type) {
+  std::vector<int> numbers;
+  for (int i = 1; i <= kRequestEntries; ++i) {
+    if (table.at(i).Type == type) numbers.push_back(i);
+  }
+  return numbers;
+}
+
+std::string EntryLabel(const RequestEntry& e) {
+  return PadRight((e.Magic.empty() ? " " : "@") + std::string(Truncate(e.Path, 37)), kPanelWidth);
+}
+
+std::string EntryHelp(const RequestEntry& e) {
+  if (e.Type == kTrashType) return "(#)";
+  std::string help = PadRight("(" + std::string(1, e.Type) + ") " + e.Magic.str(), 17);
+  if (!e.Password.empty()) help += "!" + MaskedText(e.Password);
+  help = PadRight(help, 27);
+  if (e.Indexed) help += "Indexed";
+  return help;
+}
+
+// --- the Edit box --------------------------------------------------------------
+
+// What the Path field may not hold: a path line is read up to its first
+// blank, but a magic's paths and the section lines hold blanks.
+std::string_view PathRefuses(const RequestEntry& e) {
+  if (e.Type == kTrashType || !e.Magic.empty() || (!e.Path.empty() && e.Path[0] == ':')) return {};
+  return kWordSeparators;
+}
+
+// A magic's paths as the reader gives them back: words joined by single blanks.
+std::string JoinedWords(std::string_view text) {
+  std::string joined;
+  for (int n = 1; !WordAt(TrimLeft(text), n).empty(); ++n) {
+    if (n > 1) joined += ' ';
+    joined += WordAt(TrimLeft(text), n);
+  }
+  return joined;
+}
+
+void EditTrash(RequestEditing& editing, RequestEntry& e) {
+  OpenTitledBox(4, 6, 71, 8, kBoxAttr, kTitleAttr, "Edit");
+  WriteAt(6, 7, "Path  : ", Colors().Black, Colors().LightGray);
+  std::string path = e.Path.str();
+  if (EditUpper(kValueColumn, 7, kPathWidth, 100, path) != EditExit::kEsc && path != e.Path) {
+    e.Path = path;
+    editing.changed = true;
+  }
+  HideCursor();
+  CloseWindow(true);
+}
+
+void ShowEntryValues(const RequestEntry& e) {
+  ShowValue(kValueColumn, 7, kPathWidth, PadRight(Truncate(e.Path, kPathWidth), kPathWidth));
+  ShowValue(kValueColumn, 8, 12, PadRight(e.Magic, 12));
+  ShowValue(kValueColumn, 9, 8, PadRight(MaskedText(e.Password), 8));
+  ShowValue(kValueColumn, 10, 3, e.Indexed ? "Yes" : "No ");
+}
+
+// Edits one text of the entry; true when it changed.
+template <std::size_t N>
+bool EditEntryText(BoundedString<N>& text, int row, int width, bool masked,
+                   std::string_view refused) {
+  std::string value = text.str();
+  const EditExit exit = masked ? EditMasked(kValueColumn, row, width, static_cast<int>(N), value, refused)
+                               : EditUpper(kValueColumn, row, width, static_cast<int>(N), value, refused);
+  HideCursor();
+  if (exit == EditExit::kEsc) return false;
+  value = UpperCase(value);
+  if (value == text.str()) return false;
+  text = value;
+  return true;
+}
+
+void EditOther(RequestEditing& editing, RequestEntry& e) {
+  constexpr std::string_view kLabels[] = {"Path    ", "Magic   ", "Password", "Indexed "};
+  OpenTitledBox(4, 6, 71, 11, kBoxAttr, kTitleAttr, "Edit");
+  int current = 1;
+  for (;;) {
+    ForgetItems();
+    for (int i = 0; i < 4; ++i) {
+      AddListItem(kLabels[i], 6, 7 + i, "", PanelColumn(PanelSide::kLeft), kPanelHelpRow, false,
+                  kRequestTopic);
+    }
+    SetCurrentItem(current);
+    ShowItems();
+    ShowEntryValues(e);
+    HideCursor();
+    const int r = MenuSelect();
+    current = std::max(CurrentItem(), 1);
+    if (r == result::kEsc) break;
+    bool changed = false;
+    switch (r) {
+      case 1:
+        changed = EditEntryText(e.Path, 7, kPathWidth, false, PathRefuses(e));
+        if (changed && !e.Magic.empty()) e.Path = JoinedWords(e.Path);
+        break;
+      case 2:
+        changed = EditEntryText(e.Magic, 8, 12, false, kWordSeparators);
+        if (!e.Magic.empty()) e.Indexed = false;
+        break;
+      case 3:
+        changed = EditEntryText(e.Password, 9, 8, true, kWordSeparators);
+        break;
+      case 4:
+        // The file cannot mark a magic as indexed.
+        changed = e.Magic.empty();
+        if (changed) e.Indexed = !e.Indexed;
+        break;
+      default:
+        break;
+    }
+    if (changed) editing.changed = true;
+  }
+  ForgetItems();
+  CloseWindow(true);
+}
+
+void EditRequestEntry(RequestEditing& editing, int number) {
+  RequestEntry e = editing.table.at(number);
+  if (editing.type == kTrashType) {
+    EditTrash(editing, e);
+  } else {
+    EditOther(editing, e);
+  }
+  if (e.Path.empty()) {
+    ClearRequestEntry(editing.table, number);
+  } else {
+    e.Type = editing.type;
+    editing.table.at(number) = e;
+  }
+  SortRequestTable(editing.table);
+}
+
+// A new entry in the first free one; nothing when the table is full.
+void EditNewEntry(RequestEditing& editing) {
+  const int used = UsedRequestEntries(editing.table);
+  if (used < kRequestEntries) EditRequestEntry(editing, used + 1);
+}
+
+// The view keys of the entry list, with n entries of the type.
+void ScrollEntries(RequestEditing& v, int key, int n, bool full) {
+  switch (key) {
+    case result::kHome:
+      v.top = 1;
+      v.row = 1;
+      break;
+    case result::kEnd:
+      if (n >= kPanelRows) {
+        v.top = n - kPanelRows + 1;
+        v.row = kPanelRows;
+      } else {
+        v.top = 1;
+        v.row = std::max(n, 1);
+      }
+      break;
+    case result::kPgUp:
+      if (v.top <= kPanelRows) {
+        if (v.top == 1) v.row = 1;
+        v.top = 1;
+      } else {
+        v.top -= kPanelRows - 1;
+      }
+      break;
+    case result::kPgDn:
+      if (v.top + v.row + 49 < n) {
+        v.top += kPanelRows - 1;
+      } else if (v.top + kPanelRows - 1 < n) {
+        v.top = n - kPanelRows + 1;
+        v.row = 1;
+      } else {
+        v.row = std::max(n >= kPanelRows ? n - v.top + 1 : n, 1);
+      }
+      break;
+    case result::kDownAtBottom:
+      // An entry below, or the blank row of a new entry while there is room.
+      if (v.top + kPanelRows - 1 < n || (!full && v.top + kPanelRows - 2 < n)) ++v.top;
+      break;
+    case result::kUpAtTop:
+      if (v.top > 1) --v.top;
+      break;
+    default:
+      break;
+  }
+}
+
+void RequestEntryList(Editor& ed, const std::string& title) {
+  RequestEditing& v = ed.editing;
+  for (;;) {
+    const std::vector<int> numbers = EntriesOfType(v.table, v.type);
+    const int n = static_cast<int>(numbers.size());
+    const bool full = UsedRequestEntries(v.table) >= kRequestEntries;
+    v.top = std::clamp(v.top, 1, std::max(n, 1));
+    v.row = std::clamp(v.row, 1, kPanelRows);
+    ClearPanel(PanelSide::kLeft);
+    DrawPanelTitle(PanelSide::kLeft, title);
+    ForgetItems();
+    for (int r = 1; r <= kPanelRows; ++r) {
+      const int k = v.top + r - 1;
+      if (k <= n) {
+        const RequestEntry& e = v.table.at(numbers[static_cast<std::size_t>(k - 1)]);
+        AddLeftItem(EntryLabel(e), r, EntryHelp(e));
+      } else {
+        AddLeftItem(std::string(kPanelWidth, ' '), r, "");
+      }
+    }
+    SetCurrentItem(v.row);
+    ShowItems();
+    const int key = ListSelect(kPanelRows, false);
+    v.row = std::clamp(CurrentItem(), 1, kPanelRows);
+    const int k = v.top + v.row - 1;
+    const int underCursor = k <= n ? numbers[static_cast<std::size_t>(k - 1)] : 0;
+    if (key >= 1) {
+      if (underCursor != 0) {
+        EditRequestEntry(v, underCursor);
+      } else {
+        EditNewEntry(v);
+      }
+      continue;
+    }
+    switch (key) {
+      case result::kEsc:
+        ForgetItems();
+        return;
+      case result::kIns:
+      case result::kF1 - 6:  // F7
+        if (n >= kPanelRows) {
+          v.top = n - kPanelRows + 2;
+          v.row = kPanelRows;
+        } else {
+          v.top = 1;
+          v.row = n + 1;
+        }
+        EditNewEntry(v);
+        break;
+      case result::kDel:
+      case result::kF1 - 7:  // F8
+        if (ConfirmDelete(kDeleteBoxLeft) && underCursor != 0) {
+          ClearRequestEntry(v.table, underCursor);
+          SortRequestTable(v.table);
+          v.changed = true;
+        }
+        break;
+      case result::kTab:
+        RedrawItemsPlain();
+        RunRequestPanel(ed.panel, v);
+        break;
+      case result::kF1:
+        ShowRequestHelp();
+        break;
+      default:
+        ScrollEntries(v, key, n, full);
+        break;
+    }
+  }
+}
+
+// --- the file and type choices -----------------------------------------------------
+
+void ChooseRequestType(Editor& ed, const std::string& fileName) {
+  int current = 1;
+  for (;;) {
+    ClearPanel(PanelSide::kLeft);
+    DrawPanelTitle(PanelSide::kLeft, fileName);
+    ForgetItems();
+    for (int i = 0; i < 4; ++i) AddLeftItem(kTypes[i].label, 1 + i, kTypes[i].help);
+    SetCurrentItem(current);
+    ShowItems();
+    const int r = MenuSelect();
+    current = std::max(CurrentItem(), 1);
+    if (r == result::kEsc) return;
+    if (r == result::kF1) ShowRequestHelp();
+    if (r < 1 || r > 4) continue;
+    const TypeChoice& choice = kTypes[r - 1];
+    ed.editing.type = choice.type;
+    ed.editing.top = 1;
+    ed.editing.row = 1;
+    RequestEntryList(ed, fileName + std::string(choice.title));
+  }
+}
+
+void EditFile(Editor& ed, RequestFile which, const std::string& fileName) {
+  ed.scratch.Fetch(which, ed.editing.table);
+  ed.editing.cdRom = which == RequestFile::kCdRom;
+  ChooseRequestType(ed, fileName);
+  ed.scratch.Park(which, ed.editing.table);
+}
+
+// Until Esc.
+void ChooseRequestFile(Editor& ed) {
+  int current = 1;
+  for (;;) {
+    ClearPanel(PanelSide::kLeft);
+    DrawPanelTitle(PanelSide::kLeft, kFileChoiceTitle);
+    ForgetItems();
+    AddLeftItem("REQUEST  CFG", 1, ed.requestCfg);
+    AddLeftItem("REQCDROM CFG", 2, ed.cdRomFile);
+    SetCurrentItem(current);
+    ShowItems();
+    const int r = MenuSelect();
+    current = std::max(CurrentItem(), 1);
+    switch (r) {
+      case 1: EditFile(ed, RequestFile::kMain, ed.requestCfg); break;
+      case 2: EditFile(ed, RequestFile::kCdRom, ed.cdRomFile); break;
+      case result::kF1: ShowRequestHelp(); break;
+      case result::kEsc: ForgetItems(); return;
+      default: break;
+    }
+  }
+}
+
+// --- leaving ---------------------------------------------------------------------
+
+bool AskCompile(const std::string& fileName) {
+  OpenTitledBox(8, 7, 71, 11, kBoxAttr, kTitleAttr, "CD-Compile");
+  WriteKeyPrompt(10, 8, "Y", " to compile the following File :");
+  WriteAt(10, 9, Truncate(fileName, 60), Colors().Blue, Colors().LightGray);
+  WriteKeyPrompt(10, 10, "N", " to leave this alone");
+  Beep();
+  const char answer = ReadAnswer("NnYy");
+  CloseWindow(true);
+  return answer == 'Y' || answer == 'y';
+}
+
+// The Save/Compile question; false when the save failed and the user stays.
+bool Leave(Editor& ed) {
+  if (!ed.editing.changed) return true;
+  OpenTitledBox(8, 7, 40, 11, kBoxAttr, kTitleAttr, "Save/Compile");
+  WriteKeyPrompt(10, 8, "Y", " to save RequestConfig");
+  WriteKeyPrompt(10, 9, "C", " to save and Compile");
+  WriteKeyPrompt(10, 10, "N", " to discard changes");
+  Beep();
+  const char answer = ReadAnswer("CcNnYy");
+  CloseWindow(true);
+  if (answer == 'N' || answer == 'n') return true;
+  if (!SaveRequestFiles(ed.scratch, ed.requestCfg, ed.homeDirectory)) return false;
+  if (answer == 'C' || answer == 'c') {
+    CompileRequestFiles(ed.scratch, ed.requestCfg, ed.homeDirectory, AskCompile);
+  }
+  return true;
+}
+
+// Reads one file into its scratch file; false when it can be neither read nor created.
+bool Load(Editor& ed, RequestFile which, const std::string& fileName, bool& created) {
+  int notLoaded = 0;
+  const ControlFileRead read = ReadRequestFile(fileName, ed.editing.table, notLoaded);
+  if (read == ControlFileRead::kFailed) return false;
+  if (notLoaded > 0) ReportEntriesNotLoaded(fileName, notLoaded);
+  created = created || read == ControlFileRead::kCreated;
+  SortRequestTable(ed.editing.table);
+  return ed.scratch.Park(which, ed.editing.table);
+}
+
+}  // namespace
+
+void RequestManager(std::string_view requestCfg, std::string_view homeDirectory) {
+  if (requestCfg.empty()) return;
+  Editor ed;
+  ed.requestCfg = std::string(requestCfg);
+  ed.homeDirectory = std::string(homeDirectory);
+  ed.cdRomFile = ed.homeDirectory + std::string(kCdRomFileName);
+  const RequestScratch::Status opened = ed.scratch.Open(ed.homeDirectory);
+  if (opened != RequestScratch::Status::kOk) {
+    ShowFileError("Unable to create File.", ed.scratch.failedName(),
+                  opened == RequestScratch::Status::kInUse
+                      ? "In use by another setup session"
+                      : "It cannot be created");
+    return;
+  }
+  bool created = false;
+  if (!Load(ed, RequestFile::kMain, ed.requestCfg, created) ||
+      !Load(ed, RequestFile::kCdRom, ed.cdRomFile, created)) {
+    ed.scratch.Remove();
+    return;
+  }
+  ed.editing.changed = created;
+
+  OpenWindow(0, 24, kScreenColumns - 1, 24);  // the key line replaces the help line
+  OpenFlatBox(0, 0, 39, 23, kBoxAttr, kTitleAttr, "");
+  OpenFlatBox(40, 0, 79, 23, kBoxAttr, kTitleAttr, "");
+  ShowRequestKeyLine();
+  ClearPanel(PanelSide::kLeft);
+  StartRequestPanel(ed.panel);
+  DrawRequestPanel(ed.panel);
+  do {
+    ChooseRequestFile(ed);
+  } while (!Leave(ed));
+  CloseWindow(true);
+  CloseWindow(true);
+  CloseWindow(true);
+  ed.scratch.Remove();
+}
 
 }  // namespace tvr
