@@ -2,7 +2,10 @@
 // The request editor driven through the whole program: the scratch home
 // directory is drive C and the home directory (TVR), REQUEST.CFG in it is
 // the RequestCfg file, and the program starts on the Managers menu.
+#include <gtest/gtest.h>
+
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/scenario_test.h"
@@ -37,6 +40,13 @@ inline const std::string kRequestHeader = CrLf({
 });
 
 inline const std::string kRequestTrailer = CrLf({kRequestRule, ";EOF", kRequestRule});
+
+// The screen shows text at (x, y); otherwise what stands there.
+inline ::testing::AssertionResult Shows(const CellGrid& g, int x, int y, std::string_view text) {
+  const std::string shown = Text(g, x, y, static_cast<int>(text.size()));
+  if (shown == text) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << x << "," << y << ") shows \"" << shown << "\"";
+}
 
 // Keys from the Managers menu into the editor, and from the menu to the end.
 inline constexpr const char* kOpenRequests = "<Down><Down><Down><Enter>";
