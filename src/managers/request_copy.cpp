@@ -158,7 +158,7 @@ void ShowRefused(const Refused& refused) {
 struct Copy {
   RequestEditing& editing;
   const CopyChoice& choice;
-  bool dosNames;  // the panel lies on a mapped drive: paths in upper case
+  bool dosNames;  // DOS names go into the table in upper case
   Refused refused;
   bool added = false;
   bool full = false;
@@ -238,7 +238,9 @@ void CopyToRequests(RequestPanel& panel, RequestEditing& editing) {
   const std::optional<CopyChoice> choice = RunCopyDialog(what, editing, subdirectories);
   if (!choice) return;
 
-  Copy copy{editing, *choice, !panel.bbs && PanelDirectoryName(panel) != panel.directory, {}};
+  // Areas of a BBS and directories on a mapped drive are DOS names.
+  const bool dosNames = panel.bbs || PanelDirectoryName(panel) != panel.directory;
+  Copy copy{editing, *choice, dosNames, {}};
   if (panel.list.marked > 0) {
     for (DirectoryEntry& e : panel.list.entries) {
       if (!e.Marked) continue;
