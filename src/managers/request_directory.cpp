@@ -66,9 +66,28 @@ bool Before(std::string_view a, std::string_view b) {
   return false;
 }
 
-std::string NameKey(const DirectoryEntry& e) {
-  if (e.IsParent()) return std::string(1, '\0');
-  return e.Name.str() + e.Ext.str();
+// The key of the name order: Name followed by Ext, ".." a single 0 byte.
+// Read a byte at a time so that ordering needs no copies of the keys.
+struct NameKey {
+  explicit NameKey(const DirectoryEntry& e)
+      : name(e.IsParent() ? std::string_view("\0", 1) : std::string_view(e.Name)),
+        ext(e.IsParent() ? std::string_view() : std::string_view(e.Ext)) {}
+  std::size_t size() const { return name.size() + ext.size(); }
+  unsigned char operator[](std::size_t i) const {
+    return static_cast<unsigned char>(i < name.size() ? name[i] : ext[i - name.size()]);
+  }
+  std::string_view name;
+  std::string_view ext;
+};
+
+bool NameBefore(const DirectoryEntry& a, const DirectoryEntry& b) {
+  const NameKey x(a);
+  const NameKey y(b);
+  const std::size_t n = std::min(x.size(), y.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    if (x[i] != y[i]) return x[i] < y[i];
+  }
+  return false;
 }
 
 // An empty extension comes before every other one.
@@ -143,9 +162,7 @@ void ReadFilesRa(std::string_view raDirectory, DirectoryList& list) {
 
 void SortDirectoryList(DirectoryList& list, DirectoryOrder order) {
   std::vector<DirectoryEntry>& entries = list.entries;
-  SelectionSort(entries, 0, false, [](const DirectoryEntry& a, const DirectoryEntry& b) {
-    return Before(NameKey(a), NameKey(b));
-  });
+  SelectionSort(entries, 0, false, NameBefore);
   // ".." keeps its first place in the other orders too.
   const std::size_t first = !entries.empty() && entries.front().IsParent() ? 1 : 0;
   switch (order) {
