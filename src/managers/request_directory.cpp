@@ -4,6 +4,7 @@
 #include <fstream>
 #include <optional>
 
+#include "managers/request_compare.h"
 #include "platform/directory_list.h"
 #include "platform/dos_path.h"
 
@@ -54,18 +55,6 @@ std::string_view LengthPrefixed(std::string_view record, std::size_t at, std::si
   return record.substr(at + 1, length);
 }
 
-// a comes strictly before b: byte by byte up to the shorter key, a key and
-// its prefix counting as equal.
-bool Before(std::string_view a, std::string_view b) {
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto x = static_cast<unsigned char>(a[i]);
-    const auto y = static_cast<unsigned char>(b[i]);
-    if (x != y) return x < y;
-  }
-  return false;
-}
-
 // The key of the name order: Name followed by Ext, ".." a single 0 byte.
 // Read a byte at a time so that ordering needs no copies of the keys.
 struct NameKey {
@@ -93,7 +82,7 @@ bool NameBefore(const DirectoryEntry& a, const DirectoryEntry& b) {
 // An empty extension comes before every other one.
 bool ExtBefore(const DirectoryEntry& a, const DirectoryEntry& b) {
   if (a.Ext.empty() || b.Ext.empty()) return a.Ext.empty() && !b.Ext.empty();
-  return Before(a.Ext, b.Ext);
+  return CompareUpToShorter(a.Ext, b.Ext) < 0;
 }
 
 // A selection sort from position first on: a later entry is taken only when

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "managers/request_compare.h"
 #include "ui/line_functions.h"
 #include "ui/line_source.h"
 
@@ -105,14 +106,7 @@ int TypeRank(char type) { return type == kNoType ? 256 : static_cast<unsigned ch
 // another empty one, and nothing non-empty is greater than an empty one.
 bool NotGreater(std::string_view a, std::string_view b) {
   if (a.empty()) return b.empty();
-  if (b.empty()) return true;
-  const std::size_t n = std::min(a.size(), b.size());
-  for (std::size_t i = 0; i < n; ++i) {
-    const auto x = static_cast<unsigned char>(a[i]);
-    const auto y = static_cast<unsigned char>(b[i]);
-    if (x != y) return x < y;
-  }
-  return true;
+  return b.empty() || CompareUpToShorter(a, b) <= 0;
 }
 
 void SortByType(RequestTable& table) {

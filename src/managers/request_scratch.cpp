@@ -37,21 +37,13 @@ void GetString(const ScratchRecord& r, std::size_t at, BoundedString<N>& text) {
   text = std::string_view(first, length);
 }
 
-bool WriteAllAt(int fd, const std::uint8_t* data, std::size_t size) {
+// Moves the whole table between memory and the file from its start; one
+// pread or pwrite may move less than asked.
+template <class Transfer>
+bool TransferAll(std::size_t size, Transfer transfer) {
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-bool ReadAllAt(int fd, std::uint8_t* data, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = ::pread(fd, data + done, size - done, static_cast<off_t>(done));
+    const ssize_t n = transfer(done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
@@ -106,14 +98,21 @@ bool RequestScratch::Park(RequestFile which, const RequestTable& table) {
     std::copy(r.begin(), r.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i * kScratchRecordSize));
   }
   LockedFile& file = File(which);
-  return file.IsOpen() && WriteAllAt(file.fd(), bytes.data(), bytes.size());
+  return file.IsOpen() && TransferAll(bytes.size(), [&](std::size_t done) {
+           return ::pwrite(file.fd(), bytes.data() + done, bytes.size() - done,
+                           static_cast<off_t>(done));
+         });
 }
 
 bool RequestScratch::Fetch(RequestFile which, RequestTable& table) {
   ClearRequestTable(table);
   std::vector<std::uint8_t> bytes(kTableBytes);
   LockedFile& file = File(which);
-  if (!file.IsOpen() || !ReadAllAt(file.fd(), bytes.data(), bytes.size())) return false;
+  const bool read = file.IsOpen() && TransferAll(bytes.size(), [&](std::size_t done) {
+                      return ::pread(file.fd(), bytes.data() + done, bytes.size() - done,
+                                     static_cast<off_t>(done));
+                    });
+  if (!read) return false;
   for (std::size_t i = 0; i < table.entries.size(); ++i) {
     ScratchRecord r;
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kScratchRecordSize),

@@ -11,15 +11,13 @@
 #include "managers/request_files.h"
 #include "managers/request_scratch.h"
 #include "managers/request_table.h"
+#include "request_scenario.h"
 
 namespace tvr {
 namespace {
 
-std::string Lines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+using testing::CrLf;
+using testing::kRequestRule;
 
 RequestEntry Entry(char type, std::string_view path, std::string_view magic = "",
                    std::string_view password = "", bool indexed = false) {
@@ -45,8 +43,6 @@ RequestTable TableOf(const std::vector<RequestEntry>& entries) {
   for (std::size_t i = 0; i < entries.size(); ++i) table.entries[i] = entries[i];
   return table;
 }
-
-const std::string kRule = ";" + std::string(75, '=');
 
 TEST(RequestReaderTest, EachKindOfLine) {
   struct Case {
@@ -116,7 +112,7 @@ TEST(RequestWriterTest, SectionsInTheirOrderAndPasswordsAtColumn50) {
       Entry('U', ":Include C:\\TVR\\MORE.CFG", "", "", true),
       Entry('#', "X.TXT"),
   });
-  const std::string expected = Lines({
+  const std::string expected = CrLf({
       "#CORE",
       "#X.TXT",
       ";", ":Protected", ";",
@@ -134,29 +130,14 @@ TEST(RequestWriterTest, SectionsInTheirOrderAndPasswordsAtColumn50) {
       ";", ":BeginIDX", ";",
       ":Include C:\\TVR\\MORE.CFG",
       ";", ":EndIDX", ";",
-      kRule, ";EOF", kRule,
+      kRequestRule, ";EOF", kRequestRule,
   });
   EXPECT_EQ(RequestFileText(table, false), expected);
 }
 
 TEST(RequestWriterTest, HeaderOfTheMainFileAndAnEmptyTable) {
-  const std::string header = Lines({
-      kRule,
-      "; Request-Configfile for Tovrin",
-      kRule,
-      ";",
-      "; Sessiontyp definitions has to begin with \":\"",
-      "; Magics has to begin with \"@\" and must stay before normal pathdefinitions.",
-      "; Passwords are the last entry in a line. See examples.",
-      "; (passwords are caseinseinsitive. Max 8 chars)",
-      "; Trash-Filenames has to begin with '#' and must stay before all other",
-      "; definitions. (No wildcards allowed for fast access!)",
-      ";",
-      "; If no part of a filename is given at the end of pathentries, *.* is used.",
-      ";",
-      kRule,
-  });
-  const std::string trailer = Lines({kRule, ";EOF", kRule});
+  const std::string& header = testing::kRequestHeader;
+  const std::string& trailer = testing::kRequestTrailer;
   EXPECT_EQ(RequestFileText(RequestTable{}, true), header + trailer);
   EXPECT_EQ(RequestFileText(RequestTable{}, false), trailer);
 }
