@@ -255,7 +255,9 @@ void CopyToRequests(RequestPanel& panel, RequestEditing& editing) {
   editing.top = 1;
   editing.row = 1;
   if (copy.added) editing.changed = true;
+  if (editing.redrawEntries) editing.redrawEntries();
   if (copy.refused.count > 0) ShowRefused(copy.refused);
+  if (copy.full) ShowTableFull();
 }
 
 }  // namespace tvr

@@ -2,6 +2,7 @@
 // What the request editor and its directory panel share while they run: the
 // table being edited, the type its entry list shows, whether it is
 // REQCDROM.CFG, and the editor's changed switch.
+#include <functional>
 #include <string>
 
 #include "managers/request_table.h"
@@ -16,6 +17,8 @@ struct RequestEditing {
   // The entry list's view: the first entry of the type shown and the cursor row.
   int top = 1;
   int row = 1;
+  // Draws the entry list again without a cursor (after a copy from the panel).
+  std::function<void()> redrawEntries;
 };
 
 // What a path added to the table came to.

@@ -188,10 +188,14 @@ void EditRequestEntry(RequestEditing& editing, int number) {
   SortRequestTable(editing.table);
 }
 
-// A new entry in the first free one; nothing when the table is full.
+// A new entry in the first free one; a full table says so.
 void EditNewEntry(RequestEditing& editing) {
   const int used = UsedRequestEntries(editing.table);
-  if (used < kRequestEntries) EditRequestEntry(editing, used + 1);
+  if (used < kRequestEntries) {
+    EditRequestEntry(editing, used + 1);
+  } else {
+    ShowTableFull();
+  }
 }
 
 // The view keys of the entry list, with n entries of the type.
@@ -240,28 +244,34 @@ void ScrollEntries(RequestEditing& v, int key, int n, bool full) {
   }
 }
 
+// The rows of the list from the top entry on, the cursor's row highlighted.
+void DrawEntryList(RequestEditing& v, const std::string& title, const std::vector<int>& numbers) {
+  const int n = static_cast<int>(numbers.size());
+  v.top = std::clamp(v.top, 1, std::max(n, 1));
+  v.row = std::clamp(v.row, 1, kPanelRows);
+  ClearPanel(PanelSide::kLeft);
+  DrawPanelTitle(PanelSide::kLeft, title);
+  ForgetItems();
+  for (int r = 1; r <= kPanelRows; ++r) {
+    const int k = v.top + r - 1;
+    if (k <= n) {
+      const RequestEntry& e = v.table.at(numbers[static_cast<std::size_t>(k - 1)]);
+      AddLeftItem(EntryLabel(e), r, EntryHelp(e));
+    } else {
+      AddLeftItem(std::string(kPanelWidth, ' '), r, "");
+    }
+  }
+  SetCurrentItem(v.row);
+  ShowItems();
+}
+
 void RequestEntryList(Editor& ed, const std::string& title) {
   RequestEditing& v = ed.editing;
   for (;;) {
     const std::vector<int> numbers = EntriesOfType(v.table, v.type);
     const int n = static_cast<int>(numbers.size());
     const bool full = UsedRequestEntries(v.table) >= kRequestEntries;
-    v.top = std::clamp(v.top, 1, std::max(n, 1));
-    v.row = std::clamp(v.row, 1, kPanelRows);
-    ClearPanel(PanelSide::kLeft);
-    DrawPanelTitle(PanelSide::kLeft, title);
-    ForgetItems();
-    for (int r = 1; r <= kPanelRows; ++r) {
-      const int k = v.top + r - 1;
-      if (k <= n) {
-        const RequestEntry& e = v.table.at(numbers[static_cast<std::size_t>(k - 1)]);
-        AddLeftItem(EntryLabel(e), r, EntryHelp(e));
-      } else {
-        AddLeftItem(std::string(kPanelWidth, ' '), r, "");
-      }
-    }
-    SetCurrentItem(v.row);
-    ShowItems();
+    DrawEntryList(v, title, numbers);
     const int key = ListSelect(kPanelRows, false);
     v.row = std::clamp(CurrentItem(), 1, kPanelRows);
     const int k = v.top + v.row - 1;
@@ -287,6 +297,7 @@ void RequestEntryList(Editor& ed, const std::string& title) {
           v.top = 1;
           v.row = n + 1;
         }
+        DrawEntryList(v, title, numbers);
         EditNewEntry(v);
         break;
       case result::kDel:
@@ -299,7 +310,13 @@ void RequestEntryList(Editor& ed, const std::string& title) {
         break;
       case result::kTab:
         RedrawItemsPlain();
+        v.redrawEntries = [&v, &title] {
+          DrawEntryList(v, title, EntriesOfType(v.table, v.type));
+          RedrawItemsPlain();
+          ForgetItems();
+        };
         RunRequestPanel(ed.panel, v);
+        v.redrawEntries = nullptr;
         break;
       case result::kF1:
         ShowRequestHelp();

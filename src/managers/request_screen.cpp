@@ -68,6 +68,15 @@ void ShowRequestHelp() {
   ShowMessageBox({.x1 = 12, .y1 = 7, .x2 = 65, .y2 = 13, .title = "Help", .lines = lines});
 }
 
+void ShowTableFull() {
+  const MessageLine lines[] = {
+      {kCentered, 10, "The table is full: it holds 500 entries."},
+      {kCentered, 11, kPressAnyKeyToContinue},
+  };
+  ShowMessageBox({.x1 = 18, .y1 = 9, .x2 = 61, .y2 = 12, .title = "Full",
+                  .titleAttr = kErrorTitleAttr, .lines = lines});
+}
+
 void WriteKeyPrompt(int x, int y, std::string_view key, std::string_view text) {
   const Palette& c = Colors();
   WriteAt(x, y, "Press ", c.Black, c.LightGray);

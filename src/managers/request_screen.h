@@ -29,6 +29,9 @@ void ShowRequestKeyLine();
 // The help box of both panels; closes on any key.
 void ShowRequestHelp();
 
+// Tells the user that the table holds 500 entries and takes no more.
+void ShowTableFull();
+
 // Writes "Press ", the key letter in Red and text, in Black on LightGray.
 void WriteKeyPrompt(int x, int y, std::string_view key, std::string_view text);
 

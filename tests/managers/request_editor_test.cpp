@@ -159,7 +159,7 @@ TEST_F(RequestEditorTest, ListKeysScrollAlsoInAFullTable) {
   h_.WriteFile("REQUEST.CFG", file);
   h_.WriteFile("REQCDROM.CFG", "");
   RunEditor(IntoType(4) + Repeat("<Down>", 20) + "<snap><End><snap><PgUp><snap><Home><snap>"
-            "<PgDn><snap><Ins><snap><Esc><Esc><Esc>");
+            "<PgDn><snap><Ins><snap>x<Esc><Esc><Esc>");
   const auto first = [](const CellGrid& g) { return testing::Trimmed(Text(g, 2, 1, 37)); };
   const auto cursorRow = [](const CellGrid& g) {
     for (int y = 1; y <= 20; ++y) {
@@ -175,10 +175,24 @@ TEST_F(RequestEditorTest, ListKeysScrollAlsoInAFullTable) {
   EXPECT_EQ(first(Snap(3)), "C:\\D001\\");
   EXPECT_EQ(cursorRow(Snap(3)), 1);
   EXPECT_EQ(first(Snap(4)), "C:\\D020\\");
-  // The table is full: Ins shows the end of the list and opens no Edit box.
+  // The table is full: Ins shows the end of the list and says so instead of
+  // opening the Edit box.
   EXPECT_EQ(first(Snap(5)), "C:\\D482\\");
   EXPECT_EQ(cursorRow(Snap(5)), 20);
   EXPECT_NE(testing::TitleOf(Snap(5), 71, 6, "Edit"), "Edit");
+  EXPECT_TRUE(testing::Shows(Snap(5), 20, 10, "The table is full: it holds 500 entries."));
+}
+
+TEST_F(RequestEditorTest, EntriesBeyondTheTableAreReportedOnOpening) {
+  std::string file;
+  for (int i = 1; i <= 503; ++i) file += "C:\\D" + std::to_string(i) + "\\\r\n";
+  h_.WriteFile("REQUEST.CFG", file);
+  h_.WriteFile("REQCDROM.CFG", "");
+  RunEditor("<snap>x<snap><Esc>");
+  EXPECT_TRUE(testing::Shows(Snap(0), 5, 10, "Filename : C:\\REQUEST.CFG"));
+  EXPECT_TRUE(testing::Shows(Snap(0), 5, 11, "3 entries were not loaded: the table is full."));
+  EXPECT_TRUE(testing::Shows(Snap(1), 13, 0, "\xB5RequestConfig\xC6"));
+  EXPECT_EQ(Request(), file) << "nothing saved without a change";
 }
 
 TEST_F(RequestEditorTest, AFileThatCannotBeReadKeepsTheEditorClosed) {

@@ -175,6 +175,38 @@ TEST_F(RequestPanelTest, FilesRaAreasFromTheDriveBox) {
                            kRequestTrailer);
 }
 
+TEST_F(RequestPanelTest, HostNamesAreEnteredAndCopiedWhole) {
+  ::mkdir(h_.Path("NAMES").c_str(), 0755);
+  ::mkdir(h_.Path("NAMES/Backup.Of.2024").c_str(), 0755);
+  h_.WriteFile("NAMES/Backup.Of.2024/archive.tar.gz", "");
+  // NAMES follows FILES in the root.
+  RunEditor(IntoType(4) + "<Tab><Down><Enter><Down><snap><Enter><snap><Down><F5><snap><Enter><snap>" +
+            kSaveAndLeave);
+  EXPECT_TRUE(Shows(Snap(0), 41, 2, "Backup   Of."));
+  EXPECT_TRUE(Shows(Snap(1), 48, 0, "\xB5" "C:\\NAMES\\Backup.Of.2024\xC6"));
+  EXPECT_TRUE(Shows(Snap(1), 41, 2, "archive  tar"));
+  EXPECT_TRUE(Shows(Snap(2), 6, 7, "Copy \"archive.tar\" to"));
+  // The entry list shows the copy at once, while the panel keeps the keys.
+  EXPECT_TRUE(Shows(Snap(3), 1, 1, " C:\\NAMES\\BACKUP.OF.2024\\ARCHIVE.TAR.G"));
+  EXPECT_EQ(Snap(3).at(41, 2).attr, kHighlight);
+  EXPECT_EQ(Request(), kRequestHeader +
+                           CrLf({";", ":Unknown", ";", ";", ":BeginIDX", ";",
+                                 "C:\\NAMES\\BACKUP.OF.2024\\ARCHIVE.TAR.GZ", ";", ":EndIDX", ";"}) +
+                           kRequestTrailer);
+}
+
+TEST_F(RequestPanelTest, ACopyIntoAFullTableSaysSo) {
+  std::string file;
+  for (int i = 0; i < 499; ++i) file += "C:\\D" + std::to_string(i) + "\\\r\n";
+  h_.WriteFile("REQUEST.CFG", file);
+  RunEditor(kIntoFiles + "<Down><Down><F5><Enter><snap>x" + kSaveAndLeave);
+  EXPECT_TRUE(Shows(Snap(0), 20, 10, "The table is full: it holds 500 entries."));
+  const std::string saved = Request();
+  EXPECT_NE(saved.find("\r\nC:\\FILES\\SUB\\X\\Y\r\n"), std::string::npos) << "the deepest first";
+  EXPECT_EQ(saved.find("C:\\FILES\\SUB\r\n"), std::string::npos);
+  EXPECT_EQ(saved.find("C:\\FILES\\SUB\\X\r\n"), std::string::npos);
+}
+
 TEST_F(RequestPanelTest, PagingThroughALongDirectory) {
   ::mkdir(h_.Path("MANY").c_str(), 0755);
   for (int i = 0; i < 130; ++i) {
