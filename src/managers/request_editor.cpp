@@ -353,7 +353,7 @@ void ChooseRequestType(Editor& ed, const std::string& fileName) {
 }
 
 void EditFile(Editor& ed, RequestFile which, const std::string& fileName) {
-  ed.scratch.Fetch(which, ed.editing.table);
+  if (!ed.scratch.Fetch(which, ed.editing.table)) return;
   ed.editing.cdRom = which == RequestFile::kCdRom;
   ChooseRequestType(ed, fileName);
   ed.scratch.Park(which, ed.editing.table);

@@ -55,17 +55,16 @@ bool WriteRequestFile(std::string_view dosName, const RequestTable& table, bool 
 bool SaveRequestFiles(RequestScratch& scratch, std::string_view requestCfg,
                       std::string_view homeDirectory) {
   RequestTable table;
-  scratch.Fetch(RequestFile::kCdRom, table);
+  if (!scratch.Fetch(RequestFile::kCdRom, table)) return false;
   if (UsedRequestEntries(table) > 0) {
-    scratch.Fetch(RequestFile::kMain, table);
+    if (!scratch.Fetch(RequestFile::kMain, table)) return false;
     AddCdRomMerge(table, homeDirectory);
-    scratch.Park(RequestFile::kMain, table);
-    scratch.Fetch(RequestFile::kCdRom, table);
+    if (!scratch.Park(RequestFile::kMain, table)) return false;
+    if (!scratch.Fetch(RequestFile::kCdRom, table)) return false;
     const std::string cdRomFile = std::string(homeDirectory) + std::string(kCdRomFileName);
     if (!WriteRequestFile(cdRomFile, table, false)) return false;
   }
-  scratch.Fetch(RequestFile::kMain, table);
-  return WriteRequestFile(requestCfg, table, true);
+  return scratch.Fetch(RequestFile::kMain, table) && WriteRequestFile(requestCfg, table, true);
 }
 
 std::vector<std::string> MergedConfigurations(const RequestTable& table) {
@@ -89,7 +88,7 @@ void CompileRequestFiles(RequestScratch& scratch, std::string_view requestCfg,
                          std::string_view homeDirectory,
                          const std::function<bool(const std::string&)>& askCompile) {
   RequestTable table;
-  scratch.Fetch(RequestFile::kMain, table);
+  if (!scratch.Fetch(RequestFile::kMain, table)) return;
   const std::string compiler = CompilerCommand(homeDirectory);
   for (const std::string& name : MergedConfigurations(table)) {
     if (askCompile(name)) RunProgramWithArgs(compiler, {name});

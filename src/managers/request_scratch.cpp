@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <optional>
 #include <vector>
 
 #include "platform/dos_path.h"
+#include "ui/control_file.h"
 
 namespace tvr {
 
@@ -45,6 +47,7 @@ bool TransferAll(std::size_t size, Transfer transfer) {
   while (done < size) {
     const ssize_t n = transfer(done);
     if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;  // the file ended early, or the disk took nothing
     if (n <= 0) return false;
     done += static_cast<std::size_t>(n);
   }
@@ -78,7 +81,7 @@ RequestEntry DecodeScratchRecord(const ScratchRecord& r) {
 
 RequestScratch::Status RequestScratch::Open(std::string_view homeDirectory) {
   for (std::size_t i = 0; i < files_.size(); ++i) {
-    const std::string name = std::string(homeDirectory) + std::string(kScratchNames[i]);
+    const std::string& name = names_[i] = std::string(homeDirectory) + std::string(kScratchNames[i]);
     const std::optional<std::string> host = HostPath(name);
     const LockedFile::Status status =
         host ? LockedFile::Open(*host, files_[i]) : LockedFile::Status::CannotCreate;
@@ -98,21 +101,32 @@ bool RequestScratch::Park(RequestFile which, const RequestTable& table) {
     std::copy(r.begin(), r.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i * kScratchRecordSize));
   }
   LockedFile& file = File(which);
-  return file.IsOpen() && TransferAll(bytes.size(), [&](std::size_t done) {
-           return ::pwrite(file.fd(), bytes.data() + done, bytes.size() - done,
-                           static_cast<off_t>(done));
-         });
+  errno = EBADF;
+  const bool written = file.IsOpen() && TransferAll(bytes.size(), [&](std::size_t done) {
+                         return ::pwrite(file.fd(), bytes.data() + done, bytes.size() - done,
+                                         static_cast<off_t>(done));
+                       });
+  if (!written) {
+    ShowFileError("Unable to write File.", names_[static_cast<std::size_t>(which)],
+                  std::strerror(errno));
+  }
+  return written;
 }
 
 bool RequestScratch::Fetch(RequestFile which, RequestTable& table) {
   ClearRequestTable(table);
   std::vector<std::uint8_t> bytes(kTableBytes);
   LockedFile& file = File(which);
+  errno = EBADF;
   const bool read = file.IsOpen() && TransferAll(bytes.size(), [&](std::size_t done) {
                       return ::pread(file.fd(), bytes.data() + done, bytes.size() - done,
                                      static_cast<off_t>(done));
                     });
-  if (!read) return false;
+  if (!read) {
+    ShowFileError("Unable to read File.", names_[static_cast<std::size_t>(which)],
+                  std::strerror(errno));
+    return false;
+  }
   for (std::size_t i = 0; i < table.entries.size(); ++i) {
     ScratchRecord r;
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kScratchRecordSize),

@@ -36,7 +36,8 @@ class RequestScratch {
   const std::string& failedName() const { return failedName_; }
 
   // Writes the whole table into its scratch file, or reads it back. False on
-  // an input or output error (fetching then leaves an empty table).
+  // an input or output error, which is shown in a box (fetching then leaves
+  // an empty table).
   bool Park(RequestFile which, const RequestTable& table);
   bool Fetch(RequestFile which, RequestTable& table);
 
@@ -47,6 +48,7 @@ class RequestScratch {
   LockedFile& File(RequestFile which) { return files_[static_cast<std::size_t>(which)]; }
 
   std::array<LockedFile, 2> files_;
+  std::array<std::string, 2> names_;  // DOS names, for the error boxes
   std::string failedName_;
 };
 

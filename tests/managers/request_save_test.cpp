@@ -3,6 +3,8 @@
 // argument, and a save that fails.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "platform/file_replace.h"
@@ -101,6 +103,17 @@ TEST_F(RequestSaveTest, AFailedSaveKeepsTheUserInTheEditor) {
   EXPECT_TRUE(Runs().empty()) << "nothing is compiled after a failed save";
   EXPECT_EQ(Request(), kMainSaved);
   EXPECT_EQ(CdRom(), kCdRomSaved);
+}
+
+TEST_F(RequestSaveTest, AScratchFileCutShortStopsTheSave) {
+  h_.SetHook([this] { ::truncate(h_.Path("TVRSET.RQ~").c_str(), 0); });
+  RunEditor(kAddTrash + "<hook>Y<snap>x<snap><Esc>N");
+  EXPECT_TRUE(testing::Shows(Snap(0), 5, 10, "Unable to read File."));
+  EXPECT_TRUE(testing::Shows(Snap(0), 5, 11, "Filename : C:\\TVRSET.RQ~"));
+  EXPECT_TRUE(testing::Shows(Snap(1), 13, 0, "\xB5RequestConfig\xC6")) << "back at the file choice";
+  EXPECT_EQ(Request(), kMain);
+  EXPECT_EQ(CdRom(), "D:\\CD\\\r\n") << "nothing is written from a table that cannot be read";
+  EXPECT_FALSE(ScratchLeft());
 }
 
 }  // namespace
