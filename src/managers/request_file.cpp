@@ -82,7 +82,10 @@ void ReadMagicLine(ReadState& s, std::string_view line) {
     }
   }
   entry->Path = paths;
-  entry->Indexed = s.indexed;
+  // The file cannot mark a magic as indexed: magics are written before the
+  // index blocks, so one read between ":BeginIDX" and ":EndIDX" stays unindexed
+  // and reads back the same after a save.
+  entry->Indexed = false;
 }
 
 void ReadPathLine(ReadState& s, std::string_view line) {

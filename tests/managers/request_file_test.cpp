@@ -59,6 +59,8 @@ TEST(RequestReaderTest, EachKindOfLine) {
       {"leading blanks and tabs, LF only", " \t C:\\X\\*.ZIP\n", {Entry('U', "C:\\X\\*.ZIP")}},
       {"magic with two paths and a password", "@FILES  C:\\A\\  C:\\B\\ !pw\r\n",
        {Entry('U', "C:\\A\\ C:\\B\\", "FILES", "pw")}},
+      {"a magic is never indexed", ":BeginIDX\r\n@M C:\\M\\\r\n:EndIDX\r\n",
+       {Entry('U', "C:\\M\\", "M")}},
       {"trash keeps the whole rest", "#CORE ;x\r\n", {Entry('#', "CORE ;x")}},
       {"sections and indexing",
        ":protected\r\nC:\\P\\\r\n:BeginIDX\r\nC:\\I\\\r\n:EndIDX\r\n:Known\r\nC:\\K\\\r\n",
