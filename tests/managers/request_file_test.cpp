@@ -90,6 +90,30 @@ TEST(RequestReaderTest, AFullTableLoadsTheFirst500AndCountsTheRest) {
   EXPECT_EQ(table.at(500).Path, "C:\\D500\\");
 }
 
+TEST(RequestReaderTest, GarbageIsReadWithoutHarm) {
+  std::string noise;
+  unsigned state = 12345;
+  for (int i = 0; i < 20000; ++i) {
+    state = state * 1103515245u + 12345u;
+    noise.push_back(static_cast<char>(state >> 16));
+  }
+  const std::string inputs[] = {
+      noise,
+      std::string("@\0\0 !\0\r\n#\0\r\n:\0\r\n", 17),
+      "@" + std::string(10000, 'M') + " " + std::string(10000, 'p') + "\r\n",
+      std::string(300, ' ') + "C:\\DEEP\\\r\n",
+      "@\r\n!\r\n:\r\n#\r\n",
+  };
+  for (const std::string& input : inputs) {
+    RequestTable table;
+    ParseRequestFile(input, table);
+    SortRequestTable(table);
+    RequestTable again;
+    ParseRequestFile(RequestFileText(table, true), again);
+    EXPECT_LE(UsedRequestEntries(again), UsedRequestEntries(table));
+  }
+}
+
 TEST(RequestOrderTest, TypesInTheirOrderThenPathsFreeEntriesLast) {
   RequestTable table = TableOf({Entry('U', "C:\\B\\"), RequestEntry{}, Entry('U', ":Include X"),
                                 Entry('P', "C:\\P\\"), Entry('U', "C:\\A\\"), Entry('#', "T2"),
