@@ -39,19 +39,23 @@ void GetString(const ScratchRecord& r, std::size_t at, BoundedString<N>& text) {
   text = std::string_view(first, length);
 }
 
-// Moves the whole table between memory and the file from its start; one
-// pread or pwrite may move less than asked.
+// Moves the whole table between memory and the file from its start (one
+// pread or pwrite may move less than asked); a failure is shown in a box.
 template <class Transfer>
-bool TransferAll(std::size_t size, Transfer transfer) {
+bool TransferTable(const LockedFile& file, const std::string& name, std::string_view failure,
+                   Transfer transfer) {
+  errno = EBADF;
+  bool ok = file.IsOpen();
   std::size_t done = 0;
-  while (done < size) {
-    const ssize_t n = transfer(done);
+  while (ok && done < kTableBytes) {
+    const ssize_t n = transfer(file.fd(), done);
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) errno = EIO;  // the file ended early, or the disk took nothing
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
+    ok = n > 0;
+    if (ok) done += static_cast<std::size_t>(n);
   }
-  return true;
+  if (!ok) ShowFileError(failure, name, std::strerror(errno));
+  return ok;
 }
 
 }  // namespace
@@ -100,33 +104,25 @@ bool RequestScratch::Park(RequestFile which, const RequestTable& table) {
     const ScratchRecord r = EncodeScratchRecord(table.entries[i]);
     std::copy(r.begin(), r.end(), bytes.begin() + static_cast<std::ptrdiff_t>(i * kScratchRecordSize));
   }
-  LockedFile& file = File(which);
-  errno = EBADF;
-  const bool written = file.IsOpen() && TransferAll(bytes.size(), [&](std::size_t done) {
-                         return ::pwrite(file.fd(), bytes.data() + done, bytes.size() - done,
-                                         static_cast<off_t>(done));
-                       });
-  if (!written) {
-    ShowFileError("Unable to write File.", names_[static_cast<std::size_t>(which)],
-                  std::strerror(errno));
-  }
+  const std::string& name = names_[static_cast<std::size_t>(which)];
+  const bool written = TransferTable(File(which), name, "Unable to write File.",
+                                     [&](int fd, std::size_t done) {
+                                       return ::pwrite(fd, bytes.data() + done, kTableBytes - done,
+                                                       static_cast<off_t>(done));
+                                     });
   return written;
 }
 
 bool RequestScratch::Fetch(RequestFile which, RequestTable& table) {
   ClearRequestTable(table);
   std::vector<std::uint8_t> bytes(kTableBytes);
-  LockedFile& file = File(which);
-  errno = EBADF;
-  const bool read = file.IsOpen() && TransferAll(bytes.size(), [&](std::size_t done) {
-                      return ::pread(file.fd(), bytes.data() + done, bytes.size() - done,
-                                     static_cast<off_t>(done));
-                    });
-  if (!read) {
-    ShowFileError("Unable to read File.", names_[static_cast<std::size_t>(which)],
-                  std::strerror(errno));
-    return false;
-  }
+  const std::string& name = names_[static_cast<std::size_t>(which)];
+  const bool read = TransferTable(File(which), name, "Unable to read File.",
+                                  [&](int fd, std::size_t done) {
+                                    return ::pread(fd, bytes.data() + done, kTableBytes - done,
+                                                   static_cast<off_t>(done));
+                                  });
+  if (!read) return false;
   for (std::size_t i = 0; i < table.entries.size(); ++i) {
     ScratchRecord r;
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(i * kScratchRecordSize),
