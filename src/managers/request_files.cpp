@@ -91,9 +91,9 @@ void CompileRequestFiles(RequestScratch& scratch, std::string_view requestCfg,
   if (!scratch.Fetch(RequestFile::kMain, table)) return;
   const std::string compiler = CompilerCommand(homeDirectory);
   for (const std::string& name : MergedConfigurations(table)) {
-    if (askCompile(name)) RunProgramWithArgs(compiler, {name});
+    if (askCompile(name)) RunProgramFile(compiler, {name});
   }
-  RunProgramWithArgs(compiler, {std::string(requestCfg)});
+  RunProgramFile(compiler, {std::string(requestCfg)});
 }
 
 }  // namespace tvr
