@@ -1,6 +1,8 @@
 #include "managers/request_table.h"
 
 #include <algorithm>
+#include <string_view>
+#include <tuple>
 
 #include "managers/request_compare.h"
 #include "ui/line_functions.h"
@@ -67,9 +69,13 @@ void ReadSectionLine(ReadState& s, std::string_view line) {
 }
 
 void ReadMagicLine(ReadState& s, std::string_view line) {
+  // "@" without a name is no magic; taken as one it would be written as a
+  // path line and read back as another entry.
+  const std::string name = std::string(std::string_view(WordAt(line, 1)).substr(1));
+  if (name.empty()) return;
   RequestEntry* entry = TakeEntry(s, kNoType);
   if (entry == nullptr) return;
-  entry->Magic = std::string_view(WordAt(line, 1)).substr(1);
+  entry->Magic = name;
   std::string paths;
   for (int n = 2;; ++n) {
     const std::string word = WordAt(line, n);
@@ -81,6 +87,10 @@ void ReadMagicLine(ReadState& s, std::string_view line) {
       paths += word;
     }
   }
+  // Cut to the field, then trimmed: a blank left at the cut would be written
+  // at the end of the line and dropped by the next read.
+  paths.resize(std::min(paths.size(), decltype(entry->Path)::kCapacity));
+  while (!paths.empty() && paths.back() == ' ') paths.pop_back();
   entry->Path = paths;
   // The file cannot mark a magic as indexed: magics are written before the
   // index blocks, so one read between ":BeginIDX" and ":EndIDX" stays unindexed
@@ -89,9 +99,12 @@ void ReadMagicLine(ReadState& s, std::string_view line) {
 }
 
 void ReadPathLine(ReadState& s, std::string_view line) {
+  // A line of separators only (0xFF counts as a blank) holds no path.
+  const std::string path = WordAt(line, 1);
+  if (path.empty()) return;
   RequestEntry* entry = TakeEntry(s, kNoType);
   if (entry == nullptr) return;
-  entry->Path = WordAt(line, 1);
+  entry->Path = path;
   // Only a word marked with "!" is a password: an inline comment or any other
   // word behind the path protects nothing.
   const std::string second = WordAt(line, 2);
@@ -104,14 +117,22 @@ void ReadPathLine(ReadState& s, std::string_view line) {
 // Free entries sort behind every type.
 int TypeRank(char type) { return type == kNoType ? 256 : static_cast<unsigned char>(type); }
 
-// a is not greater than b, compared byte by byte up to the shorter length (a
-// text and its prefix count as equal); an empty text is not greater only than
-// another empty one, and nothing non-empty is greater than an empty one.
-bool NotGreater(std::string_view a, std::string_view b) {
-  if (a.empty()) return b.empty();
-  return b.empty() || CompareUpToShorter(a, b) <= 0;
+// The order of entries within a type: by path, then by magic name, each
+// compared byte by byte; an empty text comes after every other. The order is
+// total: a path and its prefix (C:\P\ and C:\P\SUB\) are ordered too, the
+// shorter first, and entries alike in both by password and indexing. Were any
+// two of them equal, the order they come back in after a save (the writer
+// groups magics and index blocks) would decide, and every save could write
+// another file.
+bool OrderedBefore(const RequestEntry& a, const RequestEntry& b) {
+  const auto key = [](const RequestEntry& e) {
+    return std::tuple(e.Path.empty(), std::string_view(e.Path), e.Magic.empty(),
+                      std::string_view(e.Magic), std::string_view(e.Password), e.Indexed);
+  };
+  return key(a) < key(b);
 }
 
+// By type: trash, known, protected, unknown; free entries behind every type.
 void SortByType(RequestTable& table) {
   for (int i = 1; i <= kRequestEntries; ++i) {
     int best = i;
@@ -122,21 +143,21 @@ void SortByType(RequestTable& table) {
   }
 }
 
-// Within one type by path and magic name; section lines keep out of the way.
+// Within one type by path and magic name, the first of equal entries staying
+// first, so that an ordered table is left as it is; section lines keep out
+// of the way.
 void SortWithinType(RequestTable& table, char type) {
+  // A section line kept as an entry (":Include ...") holds its line as the
+  // path; a magic's paths may begin with anything.
+  const auto sorted = [type](const RequestEntry& e) {
+    return e.Type == type && (!e.Magic.empty() || e.Path.empty() || e.Path[0] != ':');
+  };
   for (int i = 1; i <= kRequestEntries; ++i) {
     if (table.at(i).Type != type) continue;
-    std::string bestPath(1, '\xFF');
-    std::string bestMagic;
     int best = 0;
     for (int j = i; j <= kRequestEntries; ++j) {
       const RequestEntry& e = table.at(j);
-      if (e.Type != type || (!e.Path.empty() && e.Path[0] == ':')) continue;
-      if (NotGreater(e.Path, bestPath) && NotGreater(e.Magic, bestMagic)) {
-        bestPath = e.Path.str();
-        bestMagic = e.Magic.str();
-        best = j;
-      }
+      if (sorted(e) && (best == 0 || OrderedBefore(e, table.at(best)))) best = j;
     }
     if (best != 0 && best != i) std::swap(table.at(i), table.at(best));
   }

@@ -213,6 +213,33 @@ TEST(RequestRoundTripTest, FiveHundredEntriesComeBackAsTheyWere) {
   EXPECT_EQ(RequestFileText(second, true), written);
 }
 
+TEST(RequestRoundTripTest, ASecondSaveWritesWhatTheFirstWrote) {
+  // Each read, ordered and written twice; the cases the round-trip fuzzer found.
+  const struct {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"a path and the paths it is a prefix of", "C:\\P\\ecret\r\nC:\\P\\\r\nC:\\P\\X\r\n"},
+      {"the same path with other passwords, inside and outside an index block",
+       ":Protected\r\nC:\\P\\ !two\r\n:BeginIDX\r\nC:\\P\\ !one\r\n:EndIDX\r\nC:\\P\\ !six\r\n"},
+      {"magics whose paths begin with a colon",
+       "@FILES C:\\A\\ !pw\r\n@FILES :\\X\\\r\n@FILES :\\A\\ C:\\B\\\r\n"},
+      {"a magic's paths cut at a blank", "@M " + std::string(99, 'p') + " q\r\n"},
+      {"a path line of separators only", "\xFF\xFF\r\nC:\\X\\\r\n"},
+      {"an at-sign without a name", "@ C:\\A\\ C:\\B\\\r\n"},
+  };
+  for (const auto& c : cases) {
+    RequestTable first;
+    ParseRequestFile(c.file, first);
+    SortRequestTable(first);
+    const std::string written = RequestFileText(first, false);
+    RequestTable second;
+    ParseRequestFile(written, second);
+    SortRequestTable(second);
+    EXPECT_EQ(RequestFileText(second, false), written) << c.what;
+  }
+}
+
 TEST(RequestScratchTest, RecordLayoutAndLengthsHeldToTheirFields) {
   const RequestEntry e = Entry('K', "C:\\K\\", "MAG", "PW", true);
   const ScratchRecord r = EncodeScratchRecord(e);

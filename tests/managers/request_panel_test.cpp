@@ -131,11 +131,10 @@ TEST_F(RequestPanelTest, ATreeWithAMagicNameGivesOneMagicEntryPerDirectoryOnce) 
   EXPECT_EQ(Snap(1).at(52, 10).ch, ' ') << "a magic is never indexed";
   for (int y = 1; y <= 3; ++y) EXPECT_TRUE(Shows(Snap(2), 1, y, "@C:\\FILES\\SUB")) << y;
   EXPECT_TRUE(Shows(Snap(2), 1, 4, Padded("", 38)));
-  // The order is what the table's order makes of paths that are prefixes of
-  // one another after the two copies (a path and its prefix count as equal).
+  // A path comes before the paths it is a prefix of.
   EXPECT_EQ(Request(), kRequestHeader +
-                           CrLf({";", ":Unknown", ";", "@FILES        C:\\FILES\\SUB\\X",
-                                 "@FILES        C:\\FILES\\SUB", "@FILES        C:\\FILES\\SUB\\X\\Y"}) +
+                           CrLf({";", ":Unknown", ";", "@FILES        C:\\FILES\\SUB",
+                                 "@FILES        C:\\FILES\\SUB\\X", "@FILES        C:\\FILES\\SUB\\X\\Y"}) +
                            kRequestTrailer);
 }
 
