@@ -148,7 +148,6 @@ bool ActOnKey(int result, Manager& m) {
     default:
       if (result >= 1 && result <= kNodeFormRows) {
         m.changed = true;
-        RedrawItems();
         EditNodeField(result, m.Entry());
         HideCursor();
       }
@@ -190,6 +189,8 @@ void RunManager(Manager& m) {
     HideCursor();
     const int result = MenuSelect();
     ClearItems();
+    // The labels stay drawn under every box and editor an action opens.
+    RedrawItems();
     if (!ActOnKey(result, m) && SaveOnLeaving(m)) break;
   }
   CloseWindow(true);
