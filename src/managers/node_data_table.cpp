@@ -33,32 +33,6 @@ bool KeyBefore(const std::string& a, const std::string& b) {
       [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
 }
 
-// Selection sort of the entries in use by a key made once per entry: for each
-// position the first entry of the rest whose key no later one comes before is
-// swapped in, its key with it. Free entries are never chosen.
-template <class Key, class Before>
-void SortEntriesInUse(NodeDataTable& table, Key (*keyOf)(const NodeDataEntry&), Before before) {
-  std::array<Key, kNodeDataEntries> keys;
-  const auto key = [&keys](int number) -> Key& { return keys[static_cast<std::size_t>(number - 1)]; };
-  for (int i = 1; i <= kNodeDataEntries; ++i) key(i) = keyOf(table[i]);
-  for (int position = 1; position < kNodeDataEntries; ++position) {
-    int best = 0;
-    for (int i = position; i <= kNodeDataEntries; ++i) {
-      if (!table[i].InUse()) continue;
-      if (best == 0 || before(key(i), key(best))) best = i;
-    }
-    if (best == 0) return;  // only free entries are left
-    if (best != position) {
-      std::swap(table[position], table[best]);
-      std::swap(key(position), key(best));
-    }
-  }
-}
-
-NetAddress FirstAddress(const NodeDataEntry& entry) { return entry.Addresses[0]; }
-
-std::string SysopKeyOf(const NodeDataEntry& entry) { return SysopSortKey(entry.Sysop); }
-
 void SortAddresses(NodeDataEntry& entry) {
   SortAddressSlots(std::span<NetAddress>(entry.Addresses),
                    [](const NetAddress& a) -> const NetAddress& { return a; });
@@ -101,12 +75,31 @@ int CompactNodeData(NodeDataTable& table, int* followed) {
 
 void SortNodesByAddress(NodeDataTable& table) {
   for (NodeDataEntry& entry : table.entries) SortAddresses(entry);
-  SortEntriesInUse(table, &FirstAddress, [](const NetAddress& a, const NetAddress& b) {
-    return CompareAddresses(a, b) < 0;
-  });
+  SortAddressSlots(std::span<NodeDataEntry>(table.entries),
+                   [](const NodeDataEntry& e) -> const NetAddress& { return e.Addresses[0]; });
 }
 
-void SortNodesBySysop(NodeDataTable& table) { SortEntriesInUse(table, &SysopKeyOf, KeyBefore); }
+void SortNodesBySysop(NodeDataTable& table) {
+  // A selection sort over the entries in use; each entry's key is made once
+  // and travels with it. Of equal keys the one found first wins.
+  std::array<std::string, kNodeDataEntries> keys;
+  const auto key = [&keys](int number) -> std::string& {
+    return keys[static_cast<std::size_t>(number - 1)];
+  };
+  for (int i = 1; i <= kNodeDataEntries; ++i) key(i) = SysopSortKey(table[i].Sysop);
+  for (int position = 1; position < kNodeDataEntries; ++position) {
+    int best = 0;
+    for (int i = position; i <= kNodeDataEntries; ++i) {
+      if (!table[i].InUse()) continue;
+      if (best == 0 || KeyBefore(key(i), key(best))) best = i;
+    }
+    if (best == 0) return;  // only free entries are left
+    if (best != position) {
+      std::swap(table[position], table[best]);
+      std::swap(key(position), key(best));
+    }
+  }
+}
 
 std::string SysopSortKey(std::string_view sysop) {
   const std::string third = WordAt(sysop, 3);

@@ -95,7 +95,9 @@ TEST_F(NodeDataFieldsTest, ThePasswordIsNeverShown) {
   EXPECT_EQ(Snap(0).at(kValueX, 4).attr, kEditColours);
   EXPECT_EQ(Value(Snap(1), 4), "********");
   for (const CellGrid& g : h_.terminal().Snapshots()) {
-    for (int y = 0; y < kScreenRows; ++y) EXPECT_EQ(testing::Row(g, y).find("geheim"), std::string::npos);
+    for (int y = 0; y < kScreenRows; ++y) {
+      EXPECT_EQ(testing::Row(g, y).find("geheim"), std::string::npos) << y;
+    }
   }
   // The blank and the ";" are refused with a beep; the file keeps the
   // password as the mailer reads it.
