@@ -21,8 +21,9 @@ constexpr std::string_view kShownPassword = "********";
 
 // The file's reader cuts every value at ";", and a value it takes as one word
 // ends at a blank: such characters are refused where they would not read back.
-const std::string kNoComment = ";";
-const std::string kOneWord = std::string(kWordSeparators) + ";";
+constexpr std::string_view kNoComment = ";";
+constexpr std::string_view kOneWord = " \xFF;";  // the word separators and ";"
+static_assert(kOneWord.substr(0, kWordSeparators.size()) == kWordSeparators);
 
 enum class RowKind {
   kAddresses,   // the NodeData addresses as one text
@@ -44,7 +45,7 @@ struct NodeFormRow {
   int capacity = 0;                   // characters the editor takes
   int cut = 0;                        // characters of the value shown (0: all)
   int pad = 0;                        // cells the shown value is padded to
-  const std::string* refused = &kNoComment;
+  std::string_view refused = kNoComment;
   RowCheck check = RowCheck::kNone;
 };
 
@@ -57,23 +58,23 @@ const NodeFormRow kRows[kNodeFormRows] = {
     {"NodeData  ", RowKind::kAddresses, {}, 63, 230, 63, 64},
     {"Sysop     ", RowKind::kText, Text<&E::Sysop>(), 50, 50, 0, 61},
     {"System    ", RowKind::kText, Text<&E::System>(), 40, 40, 0, 41},
-    {"Password  ", RowKind::kMasked, Text<&E::Password>(), 8, 8, 0, 8, &kOneWord},
+    {"Password  ", RowKind::kMasked, Text<&E::Password>(), 8, 8, 0, 8, kOneWord},
     {"Phone     ", RowKind::kText, Text<&E::Phone>(), 63, 220, 63, 63},
     {"Flags     ", RowKind::kText, Text<&E::Flags>(), 40, 40, 0, 41},
     {"Prefix    ", RowKind::kText, Text<&E::Prefix>(), 40, 40, 0, 41},
     {"Suffix    ", RowKind::kText, Text<&E::Suffix>(), 40, 40, 0, 41},
-    {"MaxAKAs   ", RowKind::kText, Text<&E::MaxAKAs>(), 3, 3, 0, 3, &kOneWord},
+    {"MaxAKAs   ", RowKind::kText, Text<&E::MaxAKAs>(), 3, 3, 0, 3, kOneWord},
     {"ZoneMatch ", RowKind::kText, Text<&E::ZoneMatch>(), 40, 40, 0, 41},
-    {"TaskKey   ", RowKind::kText, Text<&E::TaskKey>(), 16, 16, 0, 17, &kOneWord},
+    {"TaskKey   ", RowKind::kText, Text<&E::TaskKey>(), 16, 16, 0, 17, kOneWord},
     {"Capability", RowKind::kCapability, {}, 0, 0, 0, 21},
     {"OutDir    ", RowKind::kOutDir, Text<&E::OutDir>(), 0, 0, 0, 61},
-    {"InDir     ", RowKind::kUpper, Text<&E::InDir>(), 60, 60, 0, 61, &kNoComment,
+    {"InDir     ", RowKind::kUpper, Text<&E::InDir>(), 60, 60, 0, 61, kNoComment,
      RowCheck::kDirectory},
-    {"CostLog   ", RowKind::kUpper, Text<&E::CostLog>(), 50, 50, 0, 51, &kNoComment,
+    {"CostLog   ", RowKind::kUpper, Text<&E::CostLog>(), 50, 50, 0, 51, kNoComment,
      RowCheck::kFileDirectory},
     {"InfoID    ", RowKind::kText, Text<&E::InfoID>(), 40, 40, 0, 41},
-    {"InfoSize  ", RowKind::kText, Text<&E::InfoSize>(), 10, 10, 0, 11, &kOneWord},
-    {"CCBSize   ", RowKind::kText, Text<&E::CCBSize>(), 10, 10, 0, 11, &kOneWord},
+    {"InfoSize  ", RowKind::kText, Text<&E::InfoSize>(), 10, 10, 0, 11, kOneWord},
+    {"CCBSize   ", RowKind::kText, Text<&E::CCBSize>(), 10, 10, 0, 11, kOneWord},
     {"FaxFwdID  ", RowKind::kText, Text<&E::FaxFwdID>(), 50, 50, 0, 64},
     {"FaxFwdAttr", RowKind::kFaxAttr, {}, 0, 0, 0, 3},
 };
@@ -115,13 +116,13 @@ void SetAddresses(std::string_view text, NodeDataEntry& entry) {
 bool EditRowText(const NodeFormRow& row, int y, std::string& text) {
   switch (row.kind) {
     case RowKind::kUpper:
-      return EditUpper(kValueColumn, y, row.width, row.capacity, text, *row.refused) !=
+      return EditUpper(kValueColumn, y, row.width, row.capacity, text, row.refused) !=
              EditExit::kEsc;
     case RowKind::kMasked:
-      return EditMasked(kValueColumn, y, row.width, row.capacity, text, *row.refused) !=
+      return EditMasked(kValueColumn, y, row.width, row.capacity, text, row.refused) !=
              EditExit::kEsc;
     default:
-      return EditText(kValueColumn, y, row.width, row.capacity, text, *row.refused) !=
+      return EditText(kValueColumn, y, row.width, row.capacity, text, row.refused) !=
              EditExit::kEsc;
   }
 }
