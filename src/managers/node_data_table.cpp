@@ -33,9 +33,15 @@ bool KeyBefore(const std::string& a, const std::string& b) {
       [](char x, char y) { return static_cast<unsigned char>(x) < static_cast<unsigned char>(y); });
 }
 
+// Puts the addresses in ascending order with the empty ones behind them; an
+// empty address (zone 0) keeps no other numbers, so that an entry is the same
+// as what its file gives back.
 void SortAddresses(NodeDataEntry& entry) {
   SortAddressSlots(std::span<NetAddress>(entry.Addresses),
                    [](const NetAddress& a) -> const NetAddress& { return a; });
+  for (NetAddress& address : entry.Addresses) {
+    if (address.empty()) address = NetAddress{};
+  }
 }
 
 }  // namespace

@@ -238,6 +238,46 @@ TEST(NodeDataFileTest, ANodeDataLineKeepsItsFirst14Addresses) {
   EXPECT_EQ(table[2].Sysop, "Two");
 }
 
+TEST(NodeDataFileTest, AnyInputReadsIntoATableThatWritesAndReadsBackTheSame) {
+  // Lines of a keyword (sometimes behind ";;" or blanks) and a value made of
+  // addresses, blanks, tabs, semicolons and arbitrary bytes, some far longer
+  // than a line may be.
+  const std::string_view keywords[] = {"NodeData", "nodedata", "Sysop", "Password", "Phone",
+                                       "Capability", "FaxFwdAttr", "OutDir", "TaskKey", "Bogus"};
+  const std::string_view pieces[] = {" ", "\t", ";", "2:240/", "1:", ".", "-", "\xFF", "\0",
+                                     "x", "\r", "crs", "yEz1"};
+  std::uint32_t seed = 12345;
+  const auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  std::string input;
+  for (int line = 0; line < 3000; ++line) {
+    if (next(4) == 0) input += next(2) == 0 ? ";;" : " \t";
+    input += keywords[next(std::size(keywords))];
+    input += ' ';
+    const std::uint32_t parts = next(line % 50 == 0 ? 300 : 12);
+    for (std::uint32_t p = 0; p < parts; ++p) {
+      if (next(5) == 0) {
+        input += static_cast<char>(next(256));
+      } else {
+        input += pieces[next(std::size(pieces))];
+        input += std::to_string(next(700));
+      }
+    }
+    input += next(2) == 0 ? "\r\n" : "\n";
+  }
+  NodeDataReadReport report;
+  NodeDataTable table = Parsed(input, &report);
+  EXPECT_EQ(CompactNodeData(table), kNodeDataEntries);
+  EXPECT_GT(report.entriesNotLoaded, 0);
+  const std::string file = NodeDataFileText(table);
+  NodeDataTable again = Parsed(file);
+  CompactNodeData(again);
+  EXPECT_EQ(again, table);
+  EXPECT_EQ(NodeDataFileText(again), file);
+}
+
 TEST(NodeDataTableTest, CompactSortsAddressesMovesEntriesUpAndFollowsOne) {
   NodeDataTable table;
   table[2].Addresses[3] = Address(2, 240, 1);
