@@ -23,6 +23,7 @@ constexpr LegendEntry kKeyLine[] = {
     {"DEL", "ete "},       {"INS", "ert "},        {"F2", "-Inactive "}, {"F3", "-SortNode "},
     {"F4", "-SortSysop "}, {"F5", "-Browse "},     {"F10", "-Copy "},
 };
+// The question on leaving; its 36 trailing blanks cover the rest of the key line.
 constexpr LegendEntry kSavePrompt[] = {
     {"", "Press "},
     {"Y", " to save Enhanced NodeData                                    "},
