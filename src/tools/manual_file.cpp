@@ -76,7 +76,9 @@ std::uint32_t ManualFile::LastScreenful() {
     --i;  // the carriage return belongs to this pair
   }
   if (start == 0) return 0;
-  return earliest.value_or(start);
+  // Too few line ends: the first line that begins in the tail, or the
+  // tail itself when only the file's last line end lies in it.
+  return earliest && *earliest < size_ ? *earliest : start;
 }
 
 std::uint32_t ManualFile::NextLineStart(std::uint32_t offset) {

@@ -25,8 +25,8 @@ class ManualFile {
 
   // Where the last 21 lines begin: just after the 21st line end counted back
   // from the end within the last 4096 bytes. With fewer line ends there, the
-  // first line start of those bytes (their first byte when they hold no line
-  // end); 0 when they are the whole file.
+  // first line that begins in those bytes (their first byte when none but the
+  // file's last line end lies in them); 0 when they are the whole file.
   std::uint32_t LastScreenful();
   // The start of the line after the one at offset; past the window's line
   // ends, the end of the window.

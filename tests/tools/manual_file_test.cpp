@@ -56,6 +56,7 @@ TEST_F(ManualFileTest, LastScreenfulForManualsOfEveryShape) {
       {"22 lines", Lines(22), 84},
       {"100 lines", Lines(100), 80 * 42},
       {"5000 bytes without line ends", std::string(5000, 'x'), 5000 - 4096},
+      {"a last line of 5000 bytes", Lines(10) + std::string(5000, 'v') + "\r\n", 5422 - 4096},
       {"last 21 lines longer than 4096 bytes", longLines,
        // the first line start within the last 4096 bytes
        static_cast<std::uint32_t>(100 * 42 + 8 * 302)},
