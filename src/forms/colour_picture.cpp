@@ -65,7 +65,9 @@ void DrawStatusWindows(const ConfigRecord& record) {
   Put(75, 1, "Free");
 
   const std::string driver = record.NoFossil ? "iAsy" : "xFos";
-  const std::string port = (record.ComPort < 10 ? " " : "") + std::to_string(record.ComPort);
+  // A port not set (-1) keeps its minus sign within the window's width.
+  const bool onePlace = record.ComPort >= 0 && record.ComPort < 10;
+  const std::string port = (onePlace ? " " : "") + std::to_string(record.ComPort);
   const std::string speed =
       (record.Baudrate < 100000 ? " " : "") + std::to_string(record.Baudrate);
   const std::string v(1, kVertical);
