@@ -223,9 +223,6 @@ bool ManualDigestMatches(std::string_view fileName) {
 }
 
 void ShowManual(int topic, std::string_view homeDirectory) {
-  // The viewer's own field editors pass the manual keys on; it is open already.
-  static bool open = false;
-  if (open) return;
   const std::string name = std::string(homeDirectory) + std::string(kManualName);
   ManualFile file;
   const std::optional<std::string> path = HostPath(name);
@@ -240,10 +237,6 @@ void ShowManual(int topic, std::string_view homeDirectory) {
   }
   const bool sameEdition = ManualDigestMatches(name);
   if (!sameEdition) ModifiedManual();
-  struct OpenFlag {
-    OpenFlag() { open = true; }
-    ~OpenFlag() { open = false; }
-  } flag;
   Viewer viewer(file, std::span<char>(window.get(), kManualWindow));
   viewer.Run(TopicOffset(file, topic, sameEdition));
 }
