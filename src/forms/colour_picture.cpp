@@ -124,9 +124,9 @@ void DrawLogWindow() {
 
 void DrawSessionWindow() {
   DrawLowerWindow(36, 79, "Out- Sessions");
-  Put(37, 8, "  1  05:41  Harbour Point BBS     2:2410/12");
-  Put(37, 9, "  2  05:52  Lakeside Mail         2:2410/305");
-  Put(37, 10, "  3  05:58  Northwind Archive     2:240/1120");
+  Put(37, 8, " 1  05:41  Harbour Point BBS    2:2410/12");
+  Put(37, 9, " 2  05:52  Lakeside Mail        2:2410/305");
+  Put(37, 10, " 3  05:58  Northwind Archive    2:240/1120");
 
   // The call dialog, double-framed, with a separator above its question.
   FrameRow(11, 37, 75, kDoubleTopLeft, kDoubleHorizontal, kDoubleTopRight);

@@ -67,6 +67,12 @@ TEST_F(ColourManagerTest, PictureShowsTheStartTableAndTheConfiguration) {
   EXPECT_EQ(Text(g, 51, 20, 10), "OK ? Y/n/e");
   EXPECT_EQ(Text(g, 0, 24, 27), " AltM-Menu AltH-Help ?-Info");
   EXPECT_EQ(Text(g, 1, 21, 31), " ESC        = Quit Colormanager");
+  // The sample texts stay inside the frames.
+  for (const int y : {2, 3, 4, 5, 8, 9, 10, 12, 20, 22}) {
+    EXPECT_EQ(g.at(0, y).ch, 0xB3) << y;
+    EXPECT_EQ(g.at(79, y).ch, 0xB3) << y;
+  }
+  for (const int y : {8, 9, 10, 14, 21}) EXPECT_EQ(g.at(35, y).ch, 0xB3) << y;
   // The state of item 1, written over the instruction panel.
   EXPECT_EQ(Text(g, 1, 14, 33), " Selected   : HeaderLine         ");
   EXPECT_EQ(Text(g, 15, 15, 17), Padded("Red   (4)", 17));
