@@ -94,11 +94,13 @@ TEST_F(ManualFileTest, LineStartsForwardAndBackward) {
 
 TEST_F(ManualFileTest, FindSeesEveryOccurrence) {
   std::string text = Lines(300, 64);  // 19800 bytes, 66 per line
-  auto plant = [&](std::size_t at, const std::string& word) { text.replace(at, word.size(), word); };
-  plant(5 * 66 + 10, "AAAB");     // "AAB" starts one byte into it
-  plant(4092, "SPLITWORD");       // across the first block boundary
-  plant(8188, "SPLITWORD");       // and the second
-  plant(150 * 66 + 20, "xaab");   // lower case matches too
+  auto plant = [&](std::size_t at, const std::string& word) {
+    text.replace(at, word.size(), word);
+  };
+  plant(5 * 66 + 10, "AAAB");    // "AAB" starts one byte into it
+  plant(4092, "SPLITWORD");      // across the first block boundary
+  plant(8188, "SPLITWORD");      // and the second
+  plant(150 * 66 + 20, "xaab");  // lower case matches too
   ManualFile& file = Open(text);
   struct Case {
     const char* text;

@@ -23,11 +23,17 @@ TEST(ManualPageTest, RowsFromTheBytes) {
     std::size_t used;
   } const cases[] = {
       {"lines", "one\r\ntwo\r\n", {Row("one"), Row("two"), Row("")}, 10},
-      {"100 characters on two rows", std::string(100, 'x') + "\r\nnext",
-       {std::string(76, 'x'), Row(std::string(24, 'x')), Row("next")}, 106},
-      {"a full row's line end ends that row", full + "\r\nnext\r\n", {full, Row("next"), Row("")},
+      {"100 characters on two rows",
+       std::string(100, 'x') + "\r\nnext",
+       {std::string(76, 'x'), Row(std::string(24, 'x')), Row("next")},
+       106},
+      {"a full row's line end ends that row",
+       full + "\r\nnext\r\n",
+       {full, Row("next"), Row("")},
        84},
-      {"control bytes and a lone CR as blanks", "a\tb\fc\rd\ne\r\n", {Row("a b c d e"), Row(""), Row("")},
+      {"control bytes and a lone CR as blanks",
+       "a\tb\fc\rd\ne\r\n",
+       {Row("a b c d e"), Row(""), Row("")},
        11},
       {"nothing", "", {Row(""), Row(""), Row("")}, 0},
   };

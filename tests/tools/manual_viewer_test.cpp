@@ -41,7 +41,9 @@ std::string Lines(int n) {
   return s;
 }
 
-std::string LineText(int i) { return Padded(Lines(i + 1).substr(66 * static_cast<std::size_t>(i), 64), 76); }
+std::string LineText(int i) {
+  return Padded(Lines(i + 1).substr(66 * static_cast<std::size_t>(i), 64), 76);
+}
 
 class ManualViewerTest : public ::testing::Test {
  protected:
@@ -196,17 +198,17 @@ TEST_F(ManualViewerTest, ModifiedManualWarnsThenFindsTheHeading) {
 TEST_F(ManualViewerTest, ScrollingStaysWithinTheFile) {
   // A line of 100 characters takes two rows; a line of 3000 bytes is passed
   // over by Up to its start.
-  Write("short\r\n" + std::string(100, 'a') + "\r\n" + std::string(3000, 'x') + "\r\n" +
-        Lines(40));
-  ShowOther(1, "<snap><Up><snap><Down><Down><Down><snap><Up><snap><Up><Up><snap><PgDn><snap>"
-               "<PgUp><snap><Esc>");
+  Write("short\r\n" + std::string(100, 'a') + "\r\n" + std::string(3000, 'x') + "\r\n" + Lines(40));
+  ShowOther(1,
+            "<snap><Up><snap><Down><Down><Down><snap><Up><snap><Up><Up><snap><PgDn><snap>"
+            "<PgUp><snap><Esc>");
   EXPECT_EQ(PageRow(Snap(0), 0), Padded("short", 76));
   EXPECT_EQ(PageRow(Snap(0), 1), std::string(76, 'a'));
   EXPECT_EQ(PageRow(Snap(0), 2), Padded(std::string(24, 'a'), 76));
   EXPECT_EQ(PageRow(Snap(0), 3), std::string(76, 'x'));
   EXPECT_EQ(PageRow(Snap(1), 0), Padded("short", 76));  // Up at 0 stays
   EXPECT_EQ(Position(Snap(1)), " 0% \xCD\xCD\xCD");
-  EXPECT_EQ(PageRow(Snap(2), 0), LineText(0));          // three lines down
+  EXPECT_EQ(PageRow(Snap(2), 0), LineText(0));           // three lines down
   EXPECT_EQ(PageRow(Snap(3), 0), std::string(76, 'x'));  // Up over 3000 bytes
   EXPECT_EQ(PageRow(Snap(3), 1), std::string(76, 'x'));
   EXPECT_EQ(PageRow(Snap(4), 0), Padded("short", 76));
@@ -227,8 +229,8 @@ TEST_F(ManualViewerTest, ManualsOfOddShapesOpen) {
       {"three lines", "one\r\ntwo\r\nthree\r\n", Padded("one", 76), " 100% \xCD"},
       {"21 lines", Lines(21), LineText(1), " 100% \xCD"},
       {"no line ends", std::string(5000, 'n'), std::string(76, 'n'), " 100% \xCD"},
-      {"last lines over 4096 bytes", Lines(10) + std::string(300, 'w') + "\r\n" +
-                                         std::string(5000, 'v') + "\r\n",
+      {"last lines over 4096 bytes",
+       Lines(10) + std::string(300, 'w') + "\r\n" + std::string(5000, 'v') + "\r\n",
        std::string(76, 'v'), " 100% \xCD"},
   };
   for (const Case& c : cases) {
@@ -252,14 +254,14 @@ TEST_F(ManualViewerTest, SearchFindsEveryOccurrence) {
   text.replace(4092, 9, "SPLITWORD");  // line 62 from its start, over byte 4096
   Write(text);
   ShowOther(1,
-            "<F7><snap>aab<Enter><snap>"     // overlapping prefix: line 5 from its start
-            "<F7>AAB<Enter><snap>"           // the same text again: the next one
-            "<F7>AAB<Enter><snap>x<snap>"    // no more: said on row 24, page kept
+            "<F7><snap>aab<Enter><snap>"   // overlapping prefix: line 5 from its start
+            "<F7>AAB<Enter><snap>"         // the same text again: the next one
+            "<F7>AAB<Enter><snap>x<snap>"  // no more: said on row 24, page kept
             "<Home><F7>splitword<Enter><snap>"
             "<F7>x<Esc><snap><Esc>");
   EXPECT_EQ(TitleOf(Snap(0), 75, 8, "Search"), "Search");
-  EXPECT_EQ(PageRow(Snap(1), 0), Padded(Lines(6).substr(5 * 66, 10) + "AAAB" +
-                                            std::string(50, '.'), 76));
+  EXPECT_EQ(PageRow(Snap(1), 0),
+            Padded(Lines(6).substr(5 * 66, 10) + "AAAB" + std::string(50, '.'), 76));
   EXPECT_EQ(Text(Snap(2), 2, 2, 24), Lines(151).substr(150 * 66, 20) + "xaab");
   const std::string row24 = Text(Snap(3), 1, 24, 69);
   EXPECT_EQ(row24, Padded("Sorry, the keyword was not found...", 69));
