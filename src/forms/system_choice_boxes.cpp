@@ -2,6 +2,7 @@
 // environment and the video mode at start-up.
 #include <array>
 
+#include "forms/colour_manager.h"
 #include "forms/system_form_parts.h"
 #include "ui/choice_list.h"
 #include "ui/form.h"
@@ -12,8 +13,7 @@ namespace {
 
 constexpr int kColorTopic = 1026;
 
-// The colour box's entries. The colour manager and the ready-made colour
-// tables are not part of this program yet: their entries change nothing.
+// The colour box's entries: the colour manager, then the presets 1 to 4.
 struct ColorEntry {
   const char* label;
   const char* help;
@@ -26,6 +26,14 @@ constexpr std::array<ColorEntry, 5> kColorEntries = {{
     {"Use Gray on Black", "Use gray on black colors only"},
     {"Use FrontDoor Look&Feel", "Use the FrontDoor Look&Feel"},
 }};
+
+// The manager edits the table in place; the record counts as changed even
+// when the user leaves it at once, and the table is in use afterwards.
+void RunColourManager(ConfigRecord& record) {
+  MarkChanged(record);
+  ColourManager(record);
+  record.colourState = kColorTableInUse;
+}
 
 ChoiceList EnvironmentChoices() {
   return ChoiceList{
@@ -68,15 +76,19 @@ void ChooseSetting(const ChoiceList& choices, std::int16_t& setting, ConfigRecor
 
 }  // namespace
 
-void OpenColorSetup(ConfigRecord& /*record*/) {
+void OpenColorSetup(ConfigRecord& record) {
   FormSpec form;
   form.box = {4, 3, 30, 9};
   form.title = "Color";
   form.labelColumn = 6;
   form.labelWidth = 23;
   form.firstRow = 4;
-  for (const ColorEntry& entry : kColorEntries) {
-    form.fields.push_back(ActionField(entry.label, entry.help, kColorTopic, {}).NoChangeMark());
+  for (std::size_t i = 0; i < kColorEntries.size(); ++i) {
+    const ColorEntry& entry = kColorEntries[i];
+    std::function<void()> action = [&record] { RunColourManager(record); };
+    if (i > 0) action = [&record, i] { ApplyColourPreset(record, static_cast<int>(i)); };
+    form.fields.push_back(ActionField(entry.label, entry.help, kColorTopic, std::move(action))
+                              .NoChangeMark());
   }
   RunForm(form);
 }

@@ -19,15 +19,20 @@ ProgramExit RunTvrsetup(const ProgramArguments& arguments, TerminalBackend& back
   ShowTitleScreen();
   ResetEditState();
   ResetMenus();
+  SetupState state;
   // Alt-O and Alt-J open a command shell from every key loop, Shift/Ctrl/Alt-F1
-  // the manual at the current item's topic.
+  // the manual in the home directory at the current item's topic.
   GlobalKeyActions actions;
   actions.commandShell = [] { RunProgram(""); };
-  actions.manual = [](int topic) { ShowManual(topic); };
+  actions.manual = [&state](int topic) { ShowManual(topic, state.homeDirectory.str()); };
   SetGlobalKeyActions(std::move(actions));
+  struct ManualRegistration {
+    ~ManualRegistration() {
+      SetGlobalKeyActions({.commandShell = [] { RunProgram(""); }, .manual = {}, .memory = {}});
+    }
+  } manualRegistration;
   PresentScreen();
 
-  SetupState state;
   state.environment = arguments.environment;
   state.programPath = arguments.programPath;
   // Forms open files (the info texts) in the external editor of the session,

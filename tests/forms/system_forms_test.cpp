@@ -291,7 +291,8 @@ TEST_F(SystemFormsTest, WhichWaysOutCountAsAChange) {
 }
 
 TEST_F(SystemFormsTest, ColorBoxListsItsEntriesAndStaysOpen) {
-  h_.Run({}, OpenItem(6) + "<Enter><snap><Esc><Esc>");
+  // Enter opens the colour manager; after it the box is still open.
+  h_.Run({}, OpenItem(6) + "<snap><Enter><Esc><snap><Esc><Esc>");
   const CellGrid& g = Snap(0);
   EXPECT_TRUE(HasTitle(g, 30, 3, "Color"));
   const char* labels[] = {"Colormanager           ", "Use internal colors    ",
@@ -300,6 +301,7 @@ TEST_F(SystemFormsTest, ColorBoxListsItsEntriesAndStaysOpen) {
   for (int i = 0; i < 5; ++i) EXPECT_EQ(Text(g, 6, 4 + i, 23), labels[i]) << i;
   EXPECT_EQ(g.at(6, 4).attr, kHighlighted);
   EXPECT_EQ(Text(g, 1, 24, 33), "Change the current Color settings");
+  for (int y = 0; y < 24; ++y) EXPECT_EQ(Row(Snap(1), y), Row(g, y)) << y;
 }
 
 TEST_F(SystemFormsTest, FunctionKeysListAndKeyForms) {
