@@ -278,6 +278,20 @@ TEST(NodeDataFileTest, AnyInputReadsIntoATableThatWritesAndReadsBackTheSame) {
   EXPECT_EQ(NodeDataFileText(again), file);
 }
 
+TEST(NodeDataFileTest, AValueCutAtABlankIsWrittenAsTheNextReadTakesIt) {
+  // Cut to its field, a value would end in a blank that the next read drops.
+  std::string file = "NodeData 2:240/1\r\n";
+  for (const auto fields : {TextFieldsBeforeCapability(), TextFieldsAfterCapability()}) {
+    for (const NodeTextField& field : fields) {
+      file += " " + std::string(field.keyword) + " " + std::string(field.capacity - 1, 'x') +
+              " y\r\n";
+    }
+  }
+  const std::string first = NodeDataFileText(Parsed(file));
+  EXPECT_EQ(NodeDataFileText(Parsed(first)), first);
+  EXPECT_EQ(first.find(" \r\n"), std::string::npos);
+}
+
 TEST(NodeDataTableTest, CompactSortsAddressesMovesEntriesUpAndFollowsOne) {
   NodeDataTable table;
   table[2].Addresses[3] = Address(2, 240, 1);
