@@ -51,8 +51,8 @@ void AddRow(std::vector<std::string>& keywords, const Setting& row) {
 
 std::vector<std::string> WrittenKeywords() {
   std::vector<std::string> keywords;
-  for (const auto section : {ModemSectionSettings, FilesSectionSettings, SiteSectionSettings,
-                             TerminalSectionSettings}) {
+  for (const auto section :
+       {ModemSectionSettings, FilesSectionSettings, SiteSectionSettings, TerminalSectionSettings}) {
     for (const Setting& row : section()) AddRow(keywords, row);
   }
   return keywords;

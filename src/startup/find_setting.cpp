@@ -35,7 +35,8 @@ constexpr int kValueX = 61;
 constexpr int kValueWidth = 15;
 constexpr int kRowWidth = kValueX + kValueWidth - kKeywordX;
 
-constexpr std::string_view kHelp = "Type part of a keyword or label; Enter opens its form, Esc closes";
+constexpr std::string_view kHelp =
+    "Type part of a keyword or label; Enter opens its form, Esc closes";
 constexpr int kHelpWidth = 69;
 
 struct FindState {
@@ -61,11 +62,11 @@ void Draw(const FindState& s) {
   for (int row = 0; row < kRows; ++row) {
     const int n = s.top + row;
     const bool shown = n < static_cast<int>(s.found.size());
-    const std::uint8_t attr = shown && n == s.current ? Attr(mc.highlightFg, mc.highlightBg)
-                                                      : Attr(mc.itemFg, mc.itemBg);
-    WriteCells(kKeywordX, kFirstRow + row, attr,
-               shown ? RowText(*s.found[static_cast<std::size_t>(n)])
-                     : std::string(kRowWidth, ' '));
+    const std::uint8_t attr =
+        shown && n == s.current ? Attr(mc.highlightFg, mc.highlightBg) : Attr(mc.itemFg, mc.itemBg);
+    WriteCells(
+        kKeywordX, kFirstRow + row, attr,
+        shown ? RowText(*s.found[static_cast<std::size_t>(n)]) : std::string(kRowWidth, ' '));
   }
   SetCursorPos(kFieldX + static_cast<int>(s.text.size()), kFieldY);
   LineCursor();
@@ -129,8 +130,8 @@ std::optional<FoundSetting> RunFindBox(ConfigRecord& record) {
     }
     if (MoveBy(key, s)) continue;
     const bool backspace = key == PcKey::Char(kCharBackspace);
-    const bool typed = !key.IsExtended() && key.ch >= ' ' &&
-                       static_cast<int>(s.text.size()) < kFieldWidth;
+    const bool typed =
+        !key.IsExtended() && key.ch >= ' ' && static_cast<int>(s.text.size()) < kFieldWidth;
     if (!backspace && !typed) {
       HandleGlobalKey(key, kNoTopic);
       continue;

@@ -16,8 +16,9 @@ std::string Trim(std::string_view text) {
 
 std::string MenuTitle(int menu) {
   const PullDownSpec& spec = PullDown(menu);
-  return std::string(kMenuBarText.substr(static_cast<std::size_t>(spec.titleX1),
-                                         static_cast<std::size_t>(spec.titleX2 - spec.titleX1 + 1)));
+  return std::string(
+      kMenuBarText.substr(static_cast<std::size_t>(spec.titleX1),
+                          static_cast<std::size_t>(spec.titleX2 - spec.titleX1 + 1)));
 }
 
 std::string ItemLabel(int menu, int item) {

@@ -23,14 +23,15 @@ namespace {
 
 // Keywords the writer writes that no index entry leads to, and why.
 const std::map<std::string, std::string> kWithoutEntry = {
-    {"NODEDATA", "the node data list of the Managers menu edits it; managers' own fields are "
-                 "not in the index, the manager is"},
+    {"NODEDATA",
+     "the node data list of the Managers menu edits it; managers' own fields are "
+     "not in the index, the manager is"},
 };
 
 // Fields whose value is edited by code of their own rather than through an
 // accessor, so that the test cannot change it the way a user would.
 const std::set<std::string> kEditedByOwnCode = {
-    "RingCounter...", "V7Flags...", "V7NodeFlags...", "Include...", "AddOnLogChars",
+    "RingCounter...",  "V7Flags...",    "V7NodeFlags...",  "Include...",    "AddOnLogChars",
     "UnknownInfoText", "KnownInfoText", "ProtectInfoText", "Decimaldigits",
 };
 
@@ -201,9 +202,9 @@ TEST(SettingIndexTest, SearchMatchesKeywordsAndLabelsWithoutRegardToCase) {
   };
   const Case cases[] = {
       {"baud", {"MaxCallBaud", "MinCallBaud", "Baudrate"}},
-      {"VOICERESP", {"VoiceResponse"}},            // by keyword; the label is "VoiceResp."
-      {"dirEctzed", {"NoDZA"}},                    // by label; the keyword is NoDZA
-      {"phonebook", {"PhoneBook", "PhoneBook"}},   // the setting and the manager
+      {"VOICERESP", {"VoiceResponse"}},           // by keyword; the label is "VoiceResp."
+      {"dirEctzed", {"NoDZA"}},                   // by label; the keyword is NoDZA
+      {"phonebook", {"PhoneBook", "PhoneBook"}},  // the setting and the manager
       {"keyf", {"KeyF"}},
       {"no such thing", {}},
   };
