@@ -12,9 +12,10 @@ namespace tvr {
 namespace {
 
 constexpr std::string_view kYes = "Yes";
+constexpr std::string_view kNo = "No ";
+
 // The fields the next forms open at (OpenNextFormsAt).
 std::deque<int> gFormPath;
-constexpr std::string_view kNo = "No ";
 
 FormField MakeField(std::string label, std::string help, int topic, FieldKind kind, int width) {
   FormField field;
