@@ -17,7 +17,8 @@ void OpenModemItem(int item, ConfigRecord& record);   // Modem menu, built in mo
 
 // The screen behind one menu item, and what the settings index needs of it:
 // its form built over a record without running it, or, for a list or a box
-// of its own, the keywords of the settings it edits.
+// of its own, the keywords of the settings it edits (a keyword the file
+// numbers per slot by its stem: "KeyF" for KeyF1 to KeyF12).
 struct SettingsScreen {
   void (*open)(ConfigRecord&);
   FormSpec (*form)(ConfigRecord&) = nullptr;

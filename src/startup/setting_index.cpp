@@ -1,5 +1,9 @@
 #include "startup/setting_index.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "config/writer_keywords.h"
 #include "forms/settings_menus.h"
 #include "startup/menu_bar.h"
 #include "ui/line_functions.h"
@@ -55,8 +59,27 @@ void AddForm(const FormSpec& form, const FormPlace& place, std::vector<SettingEn
   }
 }
 
+// A screen's keyword as the writer writes it; a stem the writer numbers, one
+// keyword per slot (KeyF for KeyF1 to KeyF12), stands for each of them.
+std::vector<std::string> WrittenAs(std::string_view keyword,
+                                   const std::vector<std::string>& written) {
+  const std::string stem = UpperCase(keyword);
+  std::vector<std::string> numbered;
+  for (const std::string& w : written) {
+    const std::string upper = UpperCase(w);
+    if (upper == stem) return {w};
+    if (upper.size() > stem.size() && upper.starts_with(stem) &&
+        std::all_of(upper.begin() + static_cast<std::ptrdiff_t>(stem.size()), upper.end(),
+                    [](unsigned char c) { return std::isdigit(c) != 0; })) {
+      numbered.push_back(w);
+    }
+  }
+  if (numbered.empty()) numbered.emplace_back(keyword);
+  return numbered;
+}
+
 void AddMenu(int menu, std::span<const SettingsScreen> screens, ConfigRecord& record,
-             std::vector<SettingEntry>& index) {
+             const std::vector<std::string>& written, std::vector<SettingEntry>& index) {
   for (std::size_t i = 0; i < screens.size(); ++i) {
     const int item = static_cast<int>(i) + 1;
     const SettingsScreen& screen = screens[i];
@@ -66,8 +89,10 @@ void AddMenu(int menu, std::span<const SettingsScreen> screens, ConfigRecord& re
       continue;
     }
     for (std::string_view keyword : screen.keywords) {
-      index.push_back(SettingEntry{
-          .keyword = std::string(keyword), .where = place.where, .menu = menu, .item = item});
+      for (std::string& name : WrittenAs(keyword, written)) {
+        index.push_back(SettingEntry{
+            .keyword = std::move(name), .where = place.where, .menu = menu, .item = item});
+      }
     }
   }
 }
@@ -76,9 +101,10 @@ void AddMenu(int menu, std::span<const SettingsScreen> screens, ConfigRecord& re
 
 std::vector<SettingEntry> BuildSettingIndex(ConfigRecord& record) {
   std::vector<SettingEntry> index;
-  AddMenu(kSystemMenu, SystemScreens(), record, index);
-  AddMenu(kMailerMenu, MailerScreens(), record, index);
-  AddMenu(kModemMenu, ModemScreens(), record, index);
+  const std::vector<std::string> written = WrittenKeywords();
+  AddMenu(kSystemMenu, SystemScreens(), record, written, index);
+  AddMenu(kMailerMenu, MailerScreens(), record, written, index);
+  AddMenu(kModemMenu, ModemScreens(), record, written, index);
   const int managers = static_cast<int>(PullDown(kManagersMenu).items.size());
   for (int item = 1; item <= managers; ++item) {
     const std::string name = ItemLabel(kManagersMenu, item);

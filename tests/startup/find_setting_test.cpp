@@ -139,6 +139,10 @@ TEST_F(FindSettingTest, EscClosesTheBoxAndLeavesTheMenuAsItWas) {
   const std::vector<CellGrid> closed = Snaps("<Right><Down><Down>/pho<Down><Esc><snap>");
   const std::vector<CellGrid> never = Snaps("<Right><Down><Down><snap>");
   ExpectSameScreen(closed.at(0), never.at(0), "after Esc");
+  // Inside a form "/" means nothing, as before.
+  const std::vector<CellGrid> inForm = Snaps("<Right><Right><Right><Enter>/<snap>");
+  const std::vector<CellGrid> form = Snaps("<Right><Right><Right><Enter><snap>");
+  ExpectSameScreen(inForm.at(0), form.at(0), "\"/\" in a form");
   // Backspace takes the last character back; Enter with nothing found does nothing.
   const std::vector<CellGrid> g = Snaps("/zzq<Enter><snap><BS><BS><BS>kbd<snap>");
   EXPECT_EQ(Text(g[0], 4, 5, 72), std::string(72, ' '));

@@ -43,14 +43,6 @@ std::string KeywordOfLine(std::string_view line) {
   return UpperCase(line.substr(0, end));
 }
 
-// "KEYF" for "KEYF12": the screen of the function keys edits the numbered
-// keywords of one family.
-std::string Family(const std::string& keyword) {
-  std::string s = keyword;
-  while (!s.empty() && std::isdigit(static_cast<unsigned char>(s.back())) != 0) s.pop_back();
-  return s;
-}
-
 std::set<std::string> EntryKeywords(const std::vector<SettingEntry>& index) {
   std::set<std::string> keywords;
   for (const SettingEntry& entry : index) {
@@ -71,13 +63,11 @@ TEST(SettingIndexTest, EveryWrittenKeywordHasAnEntryAndEveryEntryKeywordIsWritte
       EXPECT_FALSE(entries.contains(upper)) << keyword << " is listed as having no entry";
       continue;
     }
-    EXPECT_TRUE(entries.contains(upper) || entries.contains(Family(upper)))
+    EXPECT_TRUE(entries.contains(upper))
         << keyword << " is written but no form field or screen carries it";
   }
   for (const std::string& keyword : entries) {
-    bool known = written.contains(keyword);
-    for (const std::string& w : written) known = known || Family(w) == keyword;
-    EXPECT_TRUE(known) << keyword << " is no keyword the writer writes";
+    EXPECT_TRUE(written.contains(keyword)) << keyword << " is no keyword the writer writes";
   }
 }
 
@@ -205,7 +195,7 @@ TEST(SettingIndexTest, SearchMatchesKeywordsAndLabelsWithoutRegardToCase) {
       {"VOICERESP", {"VoiceResponse"}},           // by keyword; the label is "VoiceResp."
       {"dirEctzed", {"NoDZA"}},                   // by label; the keyword is NoDZA
       {"phonebook", {"PhoneBook", "PhoneBook"}},  // the setting and the manager
-      {"keyf", {"KeyF"}},
+      {"keysf1", {"KeySF1", "KeySF10", "KeySF11", "KeySF12"}},  // one entry per key
       {"no such thing", {}},
   };
   for (const Case& c : cases) {
