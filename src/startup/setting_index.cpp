@@ -90,8 +90,12 @@ void AddMenu(int menu, std::span<const SettingsScreen> screens, ConfigRecord& re
     }
     for (std::string_view keyword : screen.keywords) {
       for (std::string& name : WrittenAs(keyword, written)) {
-        index.push_back(SettingEntry{
-            .keyword = std::move(name), .where = place.where, .menu = menu, .item = item});
+        // The menu item's label stands for the label of a field.
+        index.push_back(SettingEntry{.keyword = std::move(name),
+                                     .label = place.where.back(),
+                                     .where = place.where,
+                                     .menu = menu,
+                                     .item = item});
       }
     }
   }

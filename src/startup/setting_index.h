@@ -2,7 +2,7 @@
 // The settings index behind "/" in the menu bar: every setting of the System,
 // Mailer and Modem forms (with their sub-forms) by the keyword the
 // configuration file writes it under, the screens without a form by the
-// keywords they edit, and the managers by name. It is read from the menu
+// keywords they edit and their menu item, and the managers by name. It is read from the menu
 // tables and the forms themselves, built over the record without running them.
 #include <string>
 #include <string_view>
@@ -15,7 +15,7 @@ namespace tvr {
 
 struct SettingEntry {
   std::string keyword;             // as the file spells it; a manager's name
-  std::string label;               // the field's label; "" for a screen or a manager
+  std::string label;               // the field's label, a screen's menu item; "" for a manager
   std::vector<std::string> where;  // menu title, item label, sub-form openers, field label
   int menu = 0;                    // where the menu bar leads to it: menu and item
   int item = 0;

@@ -171,7 +171,7 @@ TEST(SettingIndexTest, EachFieldsValueIsWrittenUnderItsKeyword) {
   for (std::size_t i = 0; i < count; ++i) {
     ConfigRecord record = BaseRecord();
     const SettingEntry entry = BuildSettingIndex(record)[i];
-    if (entry.label.empty() || kEditedByOwnCode.contains(entry.label)) continue;
+    if (entry.fields.empty() || kEditedByOwnCode.contains(entry.label)) continue;
     ASSERT_TRUE(ChangeValue(entry.field)) << WhereText(entry);
     std::set<std::string> keywords;
     for (const std::string& line : WrittenLines(record)) {
@@ -196,6 +196,7 @@ TEST(SettingIndexTest, SearchMatchesKeywordsAndLabelsWithoutRegardToCase) {
       {"dirEctzed", {"NoDZA"}},                   // by label; the keyword is NoDZA
       {"phonebook", {"PhoneBook", "PhoneBook"}},  // the setting and the manager
       {"keysf1", {"KeySF1", "KeySF10", "KeySF11", "KeySF12"}},  // one entry per key
+      {"drive", {"MinDrvSpace"}},                               // a screen by its menu item
       {"no such thing", {}},
   };
   for (const Case& c : cases) {
