@@ -151,6 +151,32 @@ TEST_F(FindSettingTest, EscClosesTheBoxAndLeavesTheMenuAsItWas) {
   EXPECT_EQ(Text(g[1], 4, 5, 72), ListRow("KbdLock", "System > KeyboardLock", ""));
 }
 
+// The keys that move keep the current row on the page of 16 rows and stop at
+// either end of the list.
+TEST_F(FindSettingTest, MovingKeysScrollTheListAndStopAtItsEnds) {
+  ConfigRecord record;
+  const std::vector<SettingEntry> index = BuildSettingIndex(record);
+  const int last = static_cast<int>(index.size()) - 1;
+  const std::vector<CellGrid> g =
+      Snaps("/<Up><snap><PgDn><snap><Down><snap><End><Down><snap><PgUp><snap><Home><snap>");
+  struct Expect {
+    int top;      // the entry in the first row
+    int current;  // the highlighted entry
+  };
+  const Expect expected[] = {{0, 0}, {1, 16}, {2, 17}, {last - 15, last}, {last - 16, last - 16},
+                             {0, 0}};
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    const Expect e = expected[i];
+    const SettingEntry& top = index[static_cast<std::size_t>(e.top)];
+    EXPECT_EQ(Trimmed(Text(g[i], 4, 5, 21)), top.keyword) << i;
+    const int row = 5 + e.current - e.top;
+    ASSERT_TRUE(row >= 5 && row <= 20) << i;
+    EXPECT_EQ(Trimmed(Text(g[i], 4, row, 21)), index[static_cast<std::size_t>(e.current)].keyword)
+        << i;
+    EXPECT_EQ(g[i].at(4, row).attr, kHighlightAttr) << i;
+  }
+}
+
 // Every setting of every form is reached through the box, its field current.
 TEST_F(FindSettingTest, EverySettingOfEveryFormIsReached) {
   ConfigRecord record;
