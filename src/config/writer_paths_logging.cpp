@@ -291,6 +291,8 @@ constexpr Setting kFilesSettings[] = {
 
 }  // namespace
 
+std::span<const Setting> FilesSectionSettings() { return kFilesSettings; }
+
 void WriteFilesSection(const ConfigRecord& record, ConfigOutput& out) {
   WriteSettings(kFilesSettings, record, out);
 }

@@ -204,6 +204,8 @@ constexpr Setting kModemSettings[] = {
 
 }  // namespace
 
+std::span<const Setting> ModemSectionSettings() { return kModemSettings; }
+
 void WriteModemSection(const ConfigRecord& record, ConfigOutput& out) {
   WriteSettings(kModemSettings, record, out);
 }

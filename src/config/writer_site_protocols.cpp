@@ -278,6 +278,8 @@ constexpr Setting kSiteSettings[] = {
 
 }  // namespace
 
+std::span<const Setting> SiteSectionSettings() { return kSiteSettings; }
+
 void WriteSiteSection(const ConfigRecord& record, ConfigOutput& out) {
   WriteSettings(kSiteSettings, record, out);
 }

@@ -212,6 +212,8 @@ constexpr Setting kTerminalSettings[] = {
 
 }  // namespace
 
+std::span<const Setting> TerminalSectionSettings() { return kTerminalSettings; }
+
 void WriteTerminalSection(const ConfigRecord& record, ConfigOutput& out) {
   WriteSettings(kTerminalSettings, record, out);
   out.Notes(";\n=\n;EOF\n=");

@@ -2,6 +2,8 @@
 // behind it.
 #include "forms/mailer_forms.h"
 
+#include <iterator>
+
 #include "forms/pull_down_screen.h"
 #include "forms/settings_menus.h"
 
@@ -12,23 +14,28 @@ namespace {
 // The Mailer pull-down, redrawn as a frame behind its forms.
 constexpr Rect kPullDown{25, 1, 41, 11};
 
-struct MailerItem {
-  int item;
-  void (*open)(ConfigRecord&);
-};
+constexpr std::string_view kExternalMailKeywords[] = {"ExternalMail"};
 
-constexpr MailerItem kMailerItems[] = {
-    {1, RunCallControlForm}, {2, RunMiscellaneousForm}, {3, RunLoggingForm},
-    {4, RunRequestForm},     {5, RunHydraForm},         {6, RunExternalMailList},
-    {7, RunTerminalForm},    {8, RunV7NodelistForm},    {9, RunOutCallTriesForm},
+// The Mailer menu's items in menu order.
+constexpr SettingsScreen kMailerItems[] = {
+    {RunCallControlForm, CallControlForm},
+    {RunMiscellaneousForm, MiscellaneousForm},
+    {RunLoggingForm, LoggingForm},
+    {RunRequestForm, RequestForm},
+    {RunHydraForm, HydraForm},
+    {RunExternalMailList, nullptr, kExternalMailKeywords},
+    {RunTerminalForm, TerminalForm},
+    {RunV7NodelistForm, V7NodelistForm},
+    {RunOutCallTriesForm, OutCallTriesForm},
 };
 
 }  // namespace
 
+std::span<const SettingsScreen> MailerScreens() { return kMailerItems; }
+
 void OpenMailerItem(int item, ConfigRecord& record) {
-  for (const MailerItem& entry : kMailerItems) {
-    if (entry.item == item) OpenOverPullDown(kPullDown, item, entry.open, record);
-  }
+  if (item < 1 || item > static_cast<int>(std::size(kMailerItems))) return;
+  OpenOverPullDown(kPullDown, item, kMailerItems[item - 1].open, record);
 }
 
 }  // namespace tvr

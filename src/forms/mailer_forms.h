@@ -29,12 +29,22 @@ void RunTerminalForm(ConfigRecord& record);
 void RunV7NodelistForm(ConfigRecord& record);
 void RunOutCallTriesForm(ConfigRecord& record);
 
-// Sub-forms of the Miscellaneous form.
-void RunScreenBlankForm(ConfigRecord& record);
-void RunProtocolForm(ConfigRecord& record);
+// The forms of the menu, built over the record without running them.
+FormSpec CallControlForm(ConfigRecord& record);
+FormSpec MiscellaneousForm(ConfigRecord& record);
+FormSpec LoggingForm(ConfigRecord& record);
+FormSpec RequestForm(ConfigRecord& record);
+FormSpec HydraForm(ConfigRecord& record);
+FormSpec TerminalForm(ConfigRecord& record);
+FormSpec V7NodelistForm(ConfigRecord& record);
+FormSpec OutCallTriesForm(ConfigRecord& record);
+
+// Sub-forms of the Miscellaneous form, and the ring counter's own box.
+FormSpec ScreenBlankForm(ConfigRecord& record);
+FormSpec ProtocolForm(ConfigRecord& record);
+FormSpec CurrencyForm(ConfigRecord& record);
+FormSpec ScanForm(ConfigRecord& record);
 void RunRingCounterForm(ConfigRecord& record);
-void RunCurrencyForm(ConfigRecord& record);
-void RunScanForm(ConfigRecord& record);
 
 // What every edit of a Mailer form reports.
 inline std::function<void()> MarksChanged(ConfigRecord& record) {

@@ -19,8 +19,8 @@ FormField Option(std::string label, std::string help, bool& flag) {
   return YesNoField(std::move(label), std::move(help), kTopicAdvanced, FlagOf(flag));
 }
 
-void RunAdvancedOptionsBox(ConfigRecord& r) {
-  FormSpec box{
+FormSpec AdvancedOptionsBox(ConfigRecord& r) {
+  return FormSpec{
       .box = {14, 6, 33, 17},
       .title = "HydraDebug",
       .labelColumn = 16,
@@ -29,26 +29,29 @@ void RunAdvancedOptionsBox(ConfigRecord& r) {
       .firstRow = 7,
       .fields =
           {
-              Option("HydraTELENET", "Escape Telenet (CR-'@'-CR)", r.HydraTELENET),
-              Option("HydraCTLCHRS", "Escape all control characters", r.HydraCTLCHRS),
-              Option("HydraXONXOFF", "Escape XON/XOFF", r.HydraXONXOFF),
-              Option("HydraHIGHCTL", "Escape ctlchars with high bit set too", r.HydraHIGHCTL),
-              Option("HydraHIGHBIT", "7 bits mode, use 7-bit encoding", r.HydraHIGHBIT),
-              Option("HydraCANBRK", "debug only", r.HydraCANBRK),
-              Option("HydraCANASC", "debug only", r.HydraCANASC),
-              Option("HydraCANUUE", "debug only", r.HydraCANUUE),
-              Option("HydraCRC32", "debug only", r.HydraCRC32),
-              Option("HydraDEVICE", "debug only", r.HydraDEVICE),
+              Option("HydraTELENET", "Escape Telenet (CR-'@'-CR)", r.HydraTELENET)
+                  .Keyword("HydraTELENET"),
+              Option("HydraCTLCHRS", "Escape all control characters", r.HydraCTLCHRS)
+                  .Keyword("HydraCTLCHRS"),
+              Option("HydraXONXOFF", "Escape XON/XOFF", r.HydraXONXOFF).Keyword("HydraXONXOFF"),
+              Option("HydraHIGHCTL", "Escape ctlchars with high bit set too", r.HydraHIGHCTL)
+                  .Keyword("HydraHIGHCTL"),
+              Option("HydraHIGHBIT", "7 bits mode, use 7-bit encoding", r.HydraHIGHBIT)
+                  .Keyword("HydraHIGHBIT"),
+              Option("HydraCANBRK", "debug only", r.HydraCANBRK).Keyword("HydraCANBRK"),
+              Option("HydraCANASC", "debug only", r.HydraCANASC).Keyword("HydraCANASC"),
+              Option("HydraCANUUE", "debug only", r.HydraCANUUE).Keyword("HydraCANUUE"),
+              Option("HydraCRC32", "debug only", r.HydraCRC32).Keyword("HydraCRC32"),
+              Option("HydraDEVICE", "debug only", r.HydraDEVICE).Keyword("HydraDEVICE"),
           },
       .changed = MarksChanged(r),
   };
-  RunForm(box);
 }
 
 }  // namespace
 
-void RunHydraForm(ConfigRecord& r) {
-  FormSpec form{
+FormSpec HydraForm(ConfigRecord& r) {
+  return FormSpec{
       .box = {11, 2, 38, 8},
       .title = "HydraControl",
       .labelColumn = 13,
@@ -58,20 +61,25 @@ void RunHydraForm(ConfigRecord& r) {
       .fields =
           {
               HydraNumber("HydraBlockLen", "Max Hydrablocklength. 0 for Default", 2306,
-                          r.HydraBlockLen),
+                          r.HydraBlockLen)
+                  .Keyword("HydraBlockLen"),
               HydraNumber("HydraTxWin", "Window management/streaming. 0=Default (use with care)",
-                          2307, r.HydraTxWin),
+                          2307, r.HydraTxWin)
+                  .Keyword("HydraTxWin"),
               HydraNumber("HydraRxWin", "Window management/streaming. 0=Default (use with care)",
-                          2308, r.HydraRxWin),
-              YesNoField("HydraNoBell", "Disable Beep in chatmode", 2309, FlagOf(r.HydraNoBell)),
+                          2308, r.HydraRxWin)
+                  .Keyword("HydraRxWin"),
+              YesNoField("HydraNoBell", "Disable Beep in chatmode", 2309, FlagOf(r.HydraNoBell))
+                  .Keyword("HydraNoBell"),
               // The box's flips report the changes they make.
-              ActionField("Advanced Options...", "Advanced Options for Hydra-Transfer",
-                          kTopicAdvanced, [&r] { RunAdvancedOptionsBox(r); })
+              SubFormField("Advanced Options...", "Advanced Options for Hydra-Transfer",
+                           kTopicAdvanced, [&r] { return AdvancedOptionsBox(r); })
                   .NoChangeMark(),
           },
       .changed = MarksChanged(r),
   };
-  RunForm(form);
 }
+
+void RunHydraForm(ConfigRecord& r) { RunForm(HydraForm(r)); }
 
 }  // namespace tvr

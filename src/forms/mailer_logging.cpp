@@ -63,7 +63,9 @@ std::string LevelCells(const LogLetterSet& set) {
   return cells;
 }
 
-void RunLetterBox(std::string title, LogLetterSet& set, ConfigRecord& r) {
+// The letters of one set, each switched on its own row.
+FormSpec LetterBox(std::string title, const std::string& keyword, LogLetterSet& set,
+                   ConfigRecord& r) {
   FormSpec box{
       .box = {28, 0, 57, 21},
       .title = std::move(title),
@@ -75,19 +77,22 @@ void RunLetterBox(std::string title, LogLetterSet& set, ConfigRecord& r) {
       .changedOnClose = true,
   };
   for (std::size_t i = 0; i < kLogLetterCount; ++i) {
-    box.fields.push_back(
-        YesNoField(std::string(kLetterLabels[i]), "", 1793, FlagOf(set.on[i])).NoChangeMark());
+    box.fields.push_back(YesNoField(std::string(kLetterLabels[i]), "", 1793, FlagOf(set.on[i]))
+                             .NoChangeMark()
+                             .Keyword(keyword));
   }
-  RunForm(box);
+  return box;
 }
 
-FormField LevelField(std::string label, std::string help, int topic, LogLetterSet& set,
-                     ConfigRecord& r) {
-  return Spanning(ActionField(label, std::move(help), topic,
-                              [label, &set, &r] { RunLetterBox(label, set, r); })
-                      .NoChangeMark()
-                      .Showing([&set] { return LevelCells(set); }),
-                  kLevelCells);
+FormField LevelField(std::string label, std::string help, int topic, const std::string& keyword,
+                     LogLetterSet& set, ConfigRecord& r) {
+  return Spanning(
+             SubFormField(label, std::move(help), topic,
+                          [label, keyword, &set, &r] { return LetterBox(label, keyword, set, r); })
+                 .NoChangeMark()
+                 .Showing([&set] { return LevelCells(set); }),
+             kLevelCells)
+      .Keyword(keyword);
 }
 
 FormField LogFileField(std::string label, std::string help, int topic, Text70& file) {
@@ -109,13 +114,14 @@ FormField AddOnCharsField(ConfigRecord& r) {
                                 }
                               })
                       .Showing([&others] { return others.str(); }),
-                  kCapacity);
+                  kCapacity)
+      .Keyword("ScrLogLevel");
 }
 
 }  // namespace
 
-void RunLoggingForm(ConfigRecord& r) {
-  FormSpec form{
+FormSpec LoggingForm(ConfigRecord& r) {
+  return FormSpec{
       .box = {3, 5, 73, 15},
       .title = "Logging",
       .labelColumn = 5,
@@ -124,15 +130,21 @@ void RunLoggingForm(ConfigRecord& r) {
       .firstRow = 7,
       .fields =
           {
-              LevelField("LogLevel", "What has to be written to logfile?", 1794, r.LogLevel, r),
+              LevelField("LogLevel", "What has to be written to logfile?", 1794, "LogLevel",
+                         r.LogLevel, r),
               LevelField("SpcLogLevel", "What has to be written to special logfile?", 1795,
-                         r.SpcLoglevel, r),
-              LevelField("ScrLogLevel", "What has to be logged to screen?", 1796, r.ScrLogLevel, r),
+                         "SpcLoglevel", r.SpcLoglevel, r),
+              LevelField("ScrLogLevel", "What has to be logged to screen?", 1796, "ScrLogLevel",
+                         r.ScrLogLevel, r),
               AddOnCharsField(r),
-              YesNoField("ShortLog", "No day and Proginfo in log.", 1798, FlagOf(r.ShortLog)),
-              LogFileField("LogFile", "Filename for the logfile.", 1799, r.LogFile),
-              LogFileField("SpcLogFile", "Filename for the special logfile.", 1800, r.SpcLogFile),
-              LogFileField("ErrLogFile", "Filename for the error-logfile.", 1801, r.ErrLogFile),
+              YesNoField("ShortLog", "No day and Proginfo in log.", 1798, FlagOf(r.ShortLog))
+                  .Keyword("ShortLog"),
+              LogFileField("LogFile", "Filename for the logfile.", 1799, r.LogFile)
+                  .Keyword("LogFile"),
+              LogFileField("SpcLogFile", "Filename for the special logfile.", 1800, r.SpcLogFile)
+                  .Keyword("SpcLogFile"),
+              LogFileField("ErrLogFile", "Filename for the error-logfile.", 1801, r.ErrLogFile)
+                  .Keyword("ErrLogFile"),
           },
       .changed = MarksChanged(r),
       .drawExtras =
@@ -141,7 +153,8 @@ void RunLoggingForm(ConfigRecord& r) {
             WriteAt(kRulerX, kRulerY, LetterRuler(), c.Black, c.LightGray);
           },
   };
-  RunForm(form);
 }
+
+void RunLoggingForm(ConfigRecord& r) { RunForm(LoggingForm(r)); }
 
 }  // namespace tvr

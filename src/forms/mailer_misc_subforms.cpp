@@ -85,8 +85,8 @@ void EditDecimalDigits(CurrencyInfo& currency) {
 
 }  // namespace
 
-void RunScreenBlankForm(ConfigRecord& r) {
-  FormSpec form{
+FormSpec ScreenBlankForm(ConfigRecord& r) {
+  return FormSpec{
       .box = {30, 3, 50, 6},
       .title = "ScreenBlank",
       .labelColumn = 32,
@@ -97,16 +97,16 @@ void RunScreenBlankForm(ConfigRecord& r) {
           {
               // The stored timer as it is: one not set shows as -1.
               NumberField("ScreenBlanker", "", 1538, 3, NumberOf(r.ScreenBlank))
-                  .BlankBelow(std::numeric_limits<std::int32_t>::min()),
-              YesNoField("BLANK", "", 1538, FlagOf(r.ScreenBlankBlank)),
+                  .BlankBelow(std::numeric_limits<std::int32_t>::min())
+                  .Keyword("ScreenBlank"),
+              YesNoField("BLANK", "", 1538, FlagOf(r.ScreenBlankBlank)).Keyword("ScreenBlank"),
           },
       .changed = MarksChanged(r),
   };
-  RunForm(form);
 }
 
-void RunProtocolForm(ConfigRecord& r) {
-  FormSpec form{
+FormSpec ProtocolForm(ConfigRecord& r) {
+  return FormSpec{
       .box = {20, 7, 42, 12},
       .title = "Don't use at all",
       .labelColumn = 22,
@@ -115,15 +115,18 @@ void RunProtocolForm(ConfigRecord& r) {
       .firstRow = 8,
       .fields =
           {
-              YesNoField("NoHydra", "Don't use Hydra at all sessions.", 1550, FlagOf(r.NoHydra)),
+              YesNoField("NoHydra", "Don't use Hydra at all sessions.", 1550, FlagOf(r.NoHydra))
+                  .Keyword("NoHydra"),
               YesNoField("NoDirectZedZap", "Don't use DirectZedZap at all sessions.", 1551,
-                         FlagOf(r.NoDZA)),
-              YesNoField("NoZedZap", "Don't use ZedZap at all sessions.", 1552, FlagOf(r.NoZAP)),
-              YesNoField("NoRH1", "Don't use Hydra/RH1 at all sessions.", 1553, FlagOf(r.NoRH1)),
+                         FlagOf(r.NoDZA))
+                  .Keyword("NoDZA"),
+              YesNoField("NoZedZap", "Don't use ZedZap at all sessions.", 1552, FlagOf(r.NoZAP))
+                  .Keyword("NoZAP"),
+              YesNoField("NoRH1", "Don't use Hydra/RH1 at all sessions.", 1553, FlagOf(r.NoRH1))
+                  .Keyword("NoRH1"),
           },
       .changed = MarksChanged(r),
   };
-  RunForm(form);
 }
 
 // The ring counter is edited at once; F1 shows its help and edits on with
@@ -148,9 +151,9 @@ void RunRingCounterForm(ConfigRecord& r) {
   r.changed = true;
 }
 
-void RunCurrencyForm(ConfigRecord& r) {
+FormSpec CurrencyForm(ConfigRecord& r) {
   CurrencyInfo& currency = r.Currency;
-  FormSpec form{
+  return FormSpec{
       .box = {21, 13, 44, 18},
       .title = "Currency",
       .labelColumn = 23,
@@ -160,23 +163,26 @@ void RunCurrencyForm(ConfigRecord& r) {
       .fields =
           {
               CharField("Decimal-Delim.", "", 1558, CharOf(currency.decimalDelimiter))
-                  .ExtendedKeysIgnored(),
+                  .ExtendedKeysIgnored()
+                  .Keyword("Currency"),
               CharField("Thousand-Delim.", "", 1558, CharOf(currency.thousandsDelimiter))
-                  .ExtendedKeysIgnored(),
+                  .ExtendedKeysIgnored()
+                  .Keyword("Currency"),
               NumberField("Divisor", "", 1558, 3, DivisorOf(currency))
-                  .Showing([&currency] { return DivisorShown(currency); }),
+                  .Showing([&currency] { return DivisorShown(currency); })
+                  .Keyword("Currency"),
               Spanning(ActionField("Decimaldigits", "", 1558,
                                    [&currency] { EditDecimalDigits(currency); })
                            .Showing([&currency] { return DecimalDigitsShown(currency); }),
-                       2),
+                       2)
+                  .Keyword("Currency"),
           },
       .changed = MarksChanged(r),
   };
-  RunForm(form);
 }
 
-void RunScanForm(ConfigRecord& r) {
-  FormSpec form{
+FormSpec ScanForm(ConfigRecord& r) {
+  return FormSpec{
       .box = {29, 14, 51, 18},
       .title = "Scan",
       .labelColumn = 31,
@@ -186,16 +192,18 @@ void RunScanForm(ConfigRecord& r) {
       .fields =
           {
               YesNoField("NoPersMailScan", "Disable PersMailScan at Startup.", 1561,
-                         FlagOf(r.NoPersMailScan)),
+                         FlagOf(r.NoPersMailScan))
+                  .Keyword("NoPersMailScan"),
               YesNoField("NoBusyScan", "Disable the checking for old Busyfiles at Startup", 1562,
-                         FlagOf(r.NoBusyScan)),
+                         FlagOf(r.NoBusyScan))
+                  .Keyword("NoBusyScan"),
               NumberField("StartUpScanDelay",
                           "Delay seconds before first outboundscan after startup. default=12", 1563,
-                          3, NumberOf(r.StartUpScanDelay)),
+                          3, NumberOf(r.StartUpScanDelay))
+                  .Keyword("StartUpScanDelay"),
           },
       .changed = MarksChanged(r),
   };
-  RunForm(form);
 }
 
 }  // namespace tvr

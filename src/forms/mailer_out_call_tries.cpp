@@ -10,8 +10,8 @@ constexpr int kDigits = 3;
 
 }  // namespace
 
-void RunOutCallTriesForm(ConfigRecord& r) {
-  FormSpec form{
+FormSpec OutCallTriesForm(ConfigRecord& r) {
+  return FormSpec{
       .box = {17, 4, 45, 8},
       .title = "OutCallTries",
       .labelColumn = 19,
@@ -22,16 +22,20 @@ void RunOutCallTriesForm(ConfigRecord& r) {
           {
               NumberField("HandshakeFailureTries",
                           "Max. tries if a handshakefailure occurs. (default=2, 0=ignore)", 3330,
-                          kDigits, NumberOf(r.HandshakeFailureTries)),
+                          kDigits, NumberOf(r.HandshakeFailureTries))
+                  .Keyword("HandshakeFailureTries"),
               NumberField("SessionFailureTries",
                           "Max. tries if a zmodem, xmodem or hydrasession failes.", 3331, kDigits,
-                          NumberOf(r.SessionFailureTries)),
+                          NumberOf(r.SessionFailureTries))
+                  .Keyword("SessionFailureTries"),
               NumberField("NoCarrierTries", "Max. tries if modem reports NO CARRIER after dialing.",
-                          3332, kDigits, NumberOf(r.NoCarrierTries)),
+                          3332, kDigits, NumberOf(r.NoCarrierTries))
+                  .Keyword("NoCarrierTries"),
           },
       .changed = MarksChanged(r),
   };
-  RunForm(form);
 }
+
+void RunOutCallTriesForm(ConfigRecord& r) { RunForm(OutCallTriesForm(r)); }
 
 }  // namespace tvr

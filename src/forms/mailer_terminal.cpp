@@ -39,7 +39,7 @@ std::string IemsiSummary(const ConfigRecord& r) {
   return names;
 }
 
-void RunIemsiOptionsBox(ConfigRecord& r) {
+FormSpec IemsiOptionsBox(ConfigRecord& r) {
   FormSpec box{
       .box = {19, 4, 69, 13},
       .title = "DefaultIEMSI",
@@ -53,10 +53,11 @@ void RunIemsiOptionsBox(ConfigRecord& r) {
     bool& option = r.DefaultIEMSI[i];
     box.fields.push_back(
         Spanning(YesNoField(std::string(kIemsiLabels[i]), "", kIemsiTopic, FlagOf(option))
+                     .Keyword("DefaultIEMSI")
                      .Showing([&option] { return std::string(1, option ? kFilledSquare : ' '); }),
                  1));
   }
-  RunForm(box);
+  return box;
 }
 
 // The four lines in White on Blue, the current one in the editor; Enter
@@ -76,8 +77,8 @@ FormField ProgramField(std::string label, std::string help, int topic, Text70& t
 
 }  // namespace
 
-void RunTerminalForm(ConfigRecord& r) {
-  FormSpec form{
+FormSpec TerminalForm(ConfigRecord& r) {
+  return FormSpec{
       .box = {2, 3, 75, 12},
       .title = "Terminal",
       .labelColumn = 4,
@@ -87,33 +88,42 @@ void RunTerminalForm(ConfigRecord& r) {
       .fields =
           {
               FileNameField("PhoneBook", "Path and Filename to PhoneBook Controlfile.", 2818,
-                            kValueWidth, r.PhoneBook),
+                            kValueWidth, r.PhoneBook)
+                  .Keyword("PhoneBook"),
               UpperField("DownloadPath", "Incoming Files will be placed here.", 2819, kValueWidth,
                          TextOf(r.DownloadPath))
-                  .After([&r] { CheckDirectory(r.DownloadPath.str()); }),
+                  .After([&r] { CheckDirectory(r.DownloadPath.str()); })
+                  .Keyword("DownloadPath"),
               ProgramField("ExtDnProtocol",
                            "Program and parameters for ext. Downloadprotocol in Terminal", 2820,
-                           r.ExtDnProtocol),
+                           r.ExtDnProtocol)
+                  .Keyword("ExtDnProtocol"),
               ProgramField("ExtUpProtocol",
                            "Program and parameters for ext. Uploadprotocol in Terminal", 2821,
-                           r.ExtUpProtocol),
+                           r.ExtUpProtocol)
+                  .Keyword("ExtUpProtocol"),
               LinesField("TerminalInit", "Your Modeminit in Terminalmode.", 2822, kValueWidth,
-                         TerminalInitLines(r)),
+                         TerminalInitLines(r))
+                  .Keyword("TerminalInit"),
               // The box's flips report the changes they make: opening and
               // closing it alone changes nothing.
-              Spanning(ActionField("DefaultIEMSI", "Default IEMSI-Options for Terminalmode",
-                                   kIemsiTopic, [&r] { RunIemsiOptionsBox(r); })
+              Spanning(SubFormField("DefaultIEMSI", "Default IEMSI-Options for Terminalmode",
+                                    kIemsiTopic, [&r] { return IemsiOptionsBox(r); })
                            .NoChangeMark()
                            .Showing([&r] { return IemsiSummary(r); }),
-                       kIemsiShown),
+                       kIemsiShown)
+                  .Keyword("DefaultIEMSI"),
               ProgramField("ExtTerminal", "Path and Filename of an external terminalprogram", 2824,
-                           r.ExtTerminal),
+                           r.ExtTerminal)
+                  .Keyword("ExtTerminal"),
               FileNameField("TerminalCap", "Path and Filename of Terminal capturefile", 2825,
-                            kValueWidth, r.TerminalCap),
+                            kValueWidth, r.TerminalCap)
+                  .Keyword("TerminalCap"),
           },
       .changed = MarksChanged(r),
   };
-  RunForm(form);
 }
+
+void RunTerminalForm(ConfigRecord& r) { RunForm(TerminalForm(r)); }
 
 }  // namespace tvr

@@ -38,8 +38,8 @@ FormField FlagsField(std::string label, std::string help, int topic, std::string
 
 }  // namespace
 
-void RunV7NodelistForm(ConfigRecord& r) {
-  FormSpec form{
+FormSpec V7NodelistForm(ConfigRecord& r) {
+  return FormSpec{
       .box = {28, 2, 49, 7},
       .title = "V7-Nodelist",
       .labelColumn = 30,
@@ -49,18 +49,23 @@ void RunV7NodelistForm(ConfigRecord& r) {
       .fields =
           {
               YesNoField("Version7", "Use a V7 Index (only compiled with addons, e.g. FastList)",
-                         3074, FlagOf(r.Version7)),
+                         3074, FlagOf(r.Version7))
+                  .Keyword("Version7"),
               YesNoField("OldStyle", "Use the old style bit-type V7-Flag format", 3075,
-                         FlagOf(r.OldStyle)),
+                         FlagOf(r.OldStyle))
+                  .Keyword("OldStyle"),
               FlagsField("V7Flags...", "V7 Flags, (see V7-nodelistcompiler for more information)",
-                         3076, "V7Flags", r.V7Flags),
+                         3076, "V7Flags", r.V7Flags)
+                  .Keyword("V7Flags"),
               FlagsField("V7NodeFlags...",
                          "V7 Node Flags, (see V7-nodelistcompiler for more information)", 3077,
-                         "V7NodeFlags", r.V7NodeFlags),
+                         "V7NodeFlags", r.V7NodeFlags)
+                  .Keyword("V7NodeFlags"),
           },
       .changed = MarksChanged(r),
   };
-  RunForm(form);
 }
+
+void RunV7NodelistForm(ConfigRecord& r) { RunForm(V7NodelistForm(r)); }
 
 }  // namespace tvr

@@ -58,7 +58,7 @@ FormField FourLines(const std::string& label, std::string help, int topic, Lines
 
 }  // namespace
 
-void OpenCommandForm(ConfigRecord& r) {
+FormSpec CommandForm(ConfigRecord& r) {
   FormSpec form;
   form.box = {3, 2, 75, 14};
   form.title = "Modem Commands";
@@ -69,26 +69,34 @@ void OpenCommandForm(ConfigRecord& r) {
   form.changed = [&r] { r.changed = true; };
   form.changedOnClose = true;
   form.fields = {
-      Command("ModemReset", "Sent to modem at startup only", 3842, TextOf(r.ModemReset)),
-      FourLines("ModemInit", "Edit your Modeminits", 3843, r.ModemInit),
-      FourLines("ModemDeInit", "Send to Modem before shutdown", 3844, r.ModemDeInit),
+      Command("ModemReset", "Sent to modem at startup only", 3842, TextOf(r.ModemReset))
+          .Keyword("ModemReset"),
+      FourLines("ModemInit", "Edit your Modeminits", 3843, r.ModemInit).Keyword("ModemInit"),
+      FourLines("ModemDeInit", "Send to Modem before shutdown", 3844, r.ModemDeInit)
+          .Keyword("ModemDeInit"),
       FourLines("ModemInfo", "Commands for logging Modemconnectinfo after HangUp", 3845,
-                r.ModemInfo),
-      FourLines("ModemIgnore", "Ignore this Modemresponse", 3846, r.ModemIgnore),
+                r.ModemInfo)
+          .Keyword("ModemInfo"),
+      FourLines("ModemIgnore", "Ignore this Modemresponse", 3846, r.ModemIgnore)
+          .Keyword("ModemIgnore"),
       Command("ModemAnswer", "Command to force the Modem to answer, e.g. ATA|", 3847,
-              TextOf(r.ModemAnswer)),
+              TextOf(r.ModemAnswer))
+          .Keyword("ModemAnswer"),
       Command("ModemHangup", "Command to hangup the line, e.g. v~^~+++~ATH0|", 3848,
-              TextOf(r.ModemHangup)),
-      Command("ModemBusy", "Command to set the Modem offhook", 3849, TextOf(r.ModemBusy)),
-      Command("ModemDial", "For Dialing out, send this Prefix, e.g. ATD", 3850,
-              TextOf(r.ModemDial)),
-      Command("ModemSuffix", "Suffix, e.g. |", 3851, TextOf(r.ModemSuffix)),
-      Command("ModemOk", "Command to force an OK from the Modem. AT|", 3852, TextOf(r.ModemOk)),
+              TextOf(r.ModemHangup))
+          .Keyword("ModemHangup"),
+      Command("ModemBusy", "Command to set the Modem offhook", 3849, TextOf(r.ModemBusy))
+          .Keyword("ModemBusy"),
+      Command("ModemDial", "For Dialing out, send this Prefix, e.g. ATD", 3850, TextOf(r.ModemDial))
+          .Keyword("ModemDial"),
+      Command("ModemSuffix", "Suffix, e.g. |", 3851, TextOf(r.ModemSuffix)).Keyword("ModemSuffix"),
+      Command("ModemOk", "Command to force an OK from the Modem. AT|", 3852, TextOf(r.ModemOk))
+          .Keyword("ModemOk"),
   };
-  WithSpecialCharsPanel([&form] { RunForm(form); });
+  return form;
 }
 
-void OpenRejectForm(ConfigRecord& r) {
+FormSpec RejectForm(ConfigRecord& r) {
   constexpr int kRejectWidth = 50;
   FormSpec form;
   form.box = {3, 2, 75, 5};
@@ -101,10 +109,22 @@ void OpenRejectForm(ConfigRecord& r) {
   form.changedOnClose = true;
   form.fields = {
       LinesField("ModemReject", "Command to reject an incoming call (ISDN Only).", 4866,
-                 kRejectWidth, CommandLines("ModemReject", 6, r.ModemReject)),
+                 kRejectWidth, CommandLines("ModemReject", 6, r.ModemReject))
+          .Keyword("ModemReject"),
       TextField("RejectResponse", "Modemresponse if outgoing call is rejected by the other side.",
-                4867, kRejectWidth, TextOf(r.RejectResponse)),
+                4867, kRejectWidth, TextOf(r.RejectResponse))
+          .Keyword("RejectResponse"),
   };
+  return form;
+}
+
+void OpenCommandForm(ConfigRecord& r) {
+  const FormSpec form = CommandForm(r);
+  WithSpecialCharsPanel([&form] { RunForm(form); });
+}
+
+void OpenRejectForm(ConfigRecord& r) {
+  const FormSpec form = RejectForm(r);
   WithSpecialCharsPanel([&form] { RunForm(form); });
 }
 

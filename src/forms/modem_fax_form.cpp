@@ -27,7 +27,7 @@ FormField Number(std::string label, std::string help, int topic, NumberAccess nu
 
 }  // namespace
 
-void OpenFaxForm(ConfigRecord& r) {
+FormSpec FaxForm(ConfigRecord& r) {
   FormSpec form;
   form.box = {24, 3, 72, 14};
   form.title = "FAX & Human Callers";
@@ -38,27 +38,39 @@ void OpenFaxForm(ConfigRecord& r) {
   form.changed = [&r] { r.changed = true; };
   form.fields = {
       Path("FaxInbound", "Path where Tovrin's internal incoming Fax will be saved.", 4098,
-           TextOf(r.FaxInbound)),
-      Path("FaxOutBound", "Path where FaxForwards are stored.", 4099, TextOf(r.FaxOutbound)),
+           TextOf(r.FaxInbound))
+          .Keyword("FaxInbound"),
+      Path("FaxOutBound", "Path where FaxForwards are stored.", 4099, TextOf(r.FaxOutbound))
+          .Keyword("FaxOutbound"),
       Text("FaxResponse", "Modemresponse when FAX is received, e.g. CONNECT FAX or +FCON", 4100,
-           TextOf(r.FaxResponse)),
+           TextOf(r.FaxResponse))
+          .Keyword("FaxResponse"),
       Number("FaxLevel", "ErrLvl to exit and start external Faxreceive. 0=internal FAX", 4101,
-             NumberOf(r.FaxLevel)),
+             NumberOf(r.FaxLevel))
+          .Keyword("FaxLevel"),
       Text("AfterFax", "Program to process a received Fax. (Internal FAX-Receive only)", 4102,
-           TextOf(r.AfterFax)),
+           TextOf(r.AfterFax))
+          .Keyword("AfterFax"),
       Number("BBSLevel", "Errorlevel to exit if a BBS Caller is detected.", 4103,
-             NumberOf(r.BBSLevel)),
+             NumberOf(r.BBSLevel))
+          .Keyword("BBSLevel"),
       Number("WaitBBSCaller", "Seconds to wait for ESC ESC before automatic start BBS.(Min.=11)",
-             4104, NumberOf(r.WaitBBSCaller)),
+             4104, NumberOf(r.WaitBBSCaller))
+          .Keyword("WaitBBSCaller"),
       YesNoField("NoBBSNext.", "Disable the BBSnext function for incoming calls.", 4105,
                  FlagOf(r.NoBBSnext))
-          .Shown(kValueWidth),
+          .Shown(kValueWidth)
+          .Keyword("NoBBSnext"),
       Text("VoiceResp.", "Modemresponse to exit with Voice-ErrLevel, e.g. CONNECT VOICE", 4106,
-           TextOf(r.VoiceResponse)),
+           TextOf(r.VoiceResponse))
+          .Keyword("VoiceResponse"),
       Number("VoiceLevel", "Errorlevel to exit and start a voiceanswerprogram.", 4107,
-             NumberOf(r.VoiceLevel)),
+             NumberOf(r.VoiceLevel))
+          .Keyword("VoiceLevel"),
   };
-  RunForm(form);
+  return form;
 }
+
+void OpenFaxForm(ConfigRecord& r) { RunForm(FaxForm(r)); }
 
 }  // namespace tvr

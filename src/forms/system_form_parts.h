@@ -5,6 +5,7 @@
 // keyboard lock. Each returns when the user leaves it with Esc (or, for the
 // one-shot boxes, after its edit or choice).
 #include "config/config_record.h"
+#include "ui/form.h"
 
 namespace tvr {
 
@@ -17,6 +18,11 @@ void OpenFunctionKeys(ConfigRecord& record);  // the key list and its key forms
 void OpenDriveSpace(ConfigRecord& record);
 void OpenKeyboardLock(ConfigRecord& record);
 void OpenVideoModeBox(ConfigRecord& record);
+
+// The forms of the menu, built over the record without running them.
+FormSpec SiteInfoForm(ConfigRecord& record);
+FormSpec PathsOneForm(ConfigRecord& record);
+FormSpec PathsTwoForm(ConfigRecord& record);
 
 // Every edit in these screens marks the record as changed.
 inline void MarkChanged(ConfigRecord& record) { record.changed = true; }

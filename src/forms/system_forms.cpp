@@ -12,26 +12,38 @@ namespace {
 // The System pull-down, drawn again behind its screens.
 constexpr Rect kSystemPullDown{15, 1, 30, 13};
 
+// What the screens without a form edit.
+constexpr std::string_view kAddressKeywords[] = {"AKA"};
+constexpr std::string_view kDomainKeywords[] = {"Domain"};
+constexpr std::string_view kColorKeywords[] = {"Color"};
+constexpr std::string_view kEnvironmentKeywords[] = {"Environment"};
+constexpr std::string_view kFunctionKeyKeywords[] = {"KeyF", "KeySF"};  // KeyF1 to KeyF12, ...
+constexpr std::string_view kDriveSpaceKeywords[] = {"MinDrvSpace"};
+constexpr std::string_view kKeyboardLockKeywords[] = {"KbdLock"};
+constexpr std::string_view kVideoModeKeywords[] = {"VideoMode"};
+
 // The System menu's items in menu order.
-constexpr void (*kSystemItems[])(ConfigRecord&) = {
-    EditAddressList,     // Address
-    OpenSiteInfo,        // SiteInfo
-    OpenPathsOne,        // Path I
-    OpenPathsTwo,        // Path II
-    EditDomainList,      // Domains
-    OpenColorSetup,      // ColorSetup
-    OpenEnvironmentBox,  // Environment
-    OpenFunctionKeys,    // FunctionKeys
-    OpenDriveSpace,      // DriveSpace
-    OpenKeyboardLock,    // KeyboardLock
-    OpenVideoModeBox,    // VideoMode
+constexpr SettingsScreen kSystemItems[] = {
+    {EditAddressList, nullptr, kAddressKeywords},         // Address
+    {OpenSiteInfo, SiteInfoForm},                         // SiteInfo
+    {OpenPathsOne, PathsOneForm},                         // Path I
+    {OpenPathsTwo, PathsTwoForm},                         // Path II
+    {EditDomainList, nullptr, kDomainKeywords},           // Domains
+    {OpenColorSetup, nullptr, kColorKeywords},            // ColorSetup
+    {OpenEnvironmentBox, nullptr, kEnvironmentKeywords},  // Environment
+    {OpenFunctionKeys, nullptr, kFunctionKeyKeywords},    // FunctionKeys
+    {OpenDriveSpace, nullptr, kDriveSpaceKeywords},       // DriveSpace
+    {OpenKeyboardLock, nullptr, kKeyboardLockKeywords},   // KeyboardLock
+    {OpenVideoModeBox, nullptr, kVideoModeKeywords},      // VideoMode
 };
 
 }  // namespace
 
+std::span<const SettingsScreen> SystemScreens() { return kSystemItems; }
+
 void OpenSystemItem(int item, ConfigRecord& record) {
   if (item < 1 || item > static_cast<int>(std::size(kSystemItems))) return;
-  OpenOverPullDown(kSystemPullDown, item, kSystemItems[item - 1], record);
+  OpenOverPullDown(kSystemPullDown, item, kSystemItems[item - 1].open, record);
 }
 
 }  // namespace tvr

@@ -20,6 +20,7 @@ enum class PathCase { kUpper, kAsTyped };
 
 struct PathRow {
   const char* label;
+  const char* keyword;  // as the configuration file spells it
   const char* help;
   int topic;
   Text70 ConfigRecord::*field;
@@ -28,56 +29,59 @@ struct PathRow {
 };
 
 constexpr std::array<PathRow, 10> kPathsOne = {{
-    {"NetMail", "Your System Netmailfolder, e.g. F:\\MAIL\\NETMAIL", 513, &ConfigRecord::NetMail,
-     PathCheck::kDirectory, PathCase::kUpper},
-    {"OutBound", "Your default outbound-directory WITHOUT EXTENSION, e.g. F:\\MAIL\\OUT", 514,
+    {"NetMail", "NetMail", "Your System Netmailfolder, e.g. F:\\MAIL\\NETMAIL", 513,
+     &ConfigRecord::NetMail, PathCheck::kDirectory, PathCase::kUpper},
+    {"OutBound", "Outbound",
+     "Your default outbound-directory WITHOUT EXTENSION, e.g. F:\\MAIL\\OUT", 514,
      &ConfigRecord::Outbound, PathCheck::kDirectory, PathCase::kUpper},
-    {"InBound", "Inbound for NORMAL Sessions, e.g. F:\\MAIL\\INBOUND", 515, &ConfigRecord::Inbound,
-     PathCheck::kDirectory, PathCase::kUpper},
-    {"SecureInbound", "Inbound for SECURE Sessions, e.g. F:\\MAIL\\INBOUND.SEC", 516,
-     &ConfigRecord::SecureInbound, PathCheck::kDirectory, PathCase::kUpper},
-    {"UnKnownInbound", "Inbound for UNKNOWN Sessions, e.g. F:\\MAIL\\INBOUND.UNK", 517,
-     &ConfigRecord::UnKnownInbound, PathCheck::kDirectory, PathCase::kUpper},
-    {"Semaphor", "Where to place the semaphorfiles, e.g. F:\\MAIL\\SEMAPHOR", 518,
+    {"InBound", "Inbound", "Inbound for NORMAL Sessions, e.g. F:\\MAIL\\INBOUND", 515,
+     &ConfigRecord::Inbound, PathCheck::kDirectory, PathCase::kUpper},
+    {"SecureInbound", "SecureInbound", "Inbound for SECURE Sessions, e.g. F:\\MAIL\\INBOUND.SEC",
+     516, &ConfigRecord::SecureInbound, PathCheck::kDirectory, PathCase::kUpper},
+    {"UnKnownInbound", "UnKnownInbound", "Inbound for UNKNOWN Sessions, e.g. F:\\MAIL\\INBOUND.UNK",
+     517, &ConfigRecord::UnKnownInbound, PathCheck::kDirectory, PathCase::kUpper},
+    {"Semaphor", "Semaphor", "Where to place the semaphorfiles, e.g. F:\\MAIL\\SEMAPHOR", 518,
      &ConfigRecord::Semaphor, PathCheck::kDirectory, PathCase::kUpper},
-    {"Nodelist", "Where TVR can find the Indexfiles, e.g. F:\\NODELIST", 519,
+    {"Nodelist", "Nodelist", "Where TVR can find the Indexfiles, e.g. F:\\NODELIST", 519,
      &ConfigRecord::Nodelist, PathCheck::kDirectory, PathCase::kUpper},
-    {"CostDatFile", "Cost controlfile. A $T is replaced with tasknr.", 520,
+    {"CostDatFile", "CostDatFile", "Cost controlfile. A $T is replaced with tasknr.", 520,
      &ConfigRecord::CostDatFile, PathCheck::kFileDirectory, PathCase::kUpper},
-    {"MailFlag", "Created when EL in Event.cfg is 0. A $T is replaced with tasknr.", 521,
-     &ConfigRecord::MailFlag, PathCheck::kFileDirectory, PathCase::kUpper},
-    {"TranslatFile", "Modemresponse-Translationfile. A $T is replaced with tasknr.", 522,
-     &ConfigRecord::TranslatFile, PathCheck::kFileDirectory, PathCase::kUpper},
+    {"MailFlag", "MailFlag", "Created when EL in Event.cfg is 0. A $T is replaced with tasknr.",
+     521, &ConfigRecord::MailFlag, PathCheck::kFileDirectory, PathCase::kUpper},
+    {"TranslatFile", "TranslatFile", "Modemresponse-Translationfile. A $T is replaced with tasknr.",
+     522, &ConfigRecord::TranslatFile, PathCheck::kFileDirectory, PathCase::kUpper},
 }};
 
 constexpr std::array<PathRow, 13> kPathsTwo = {{
-    {"PktViewer", "Path and Filename (with ext.) of extern Pkt-Viewer", 769,
+    {"PktViewer", "PktViewer", "Path and Filename (with ext.) of extern Pkt-Viewer", 769,
      &ConfigRecord::PktViewer, PathCheck::kFileDirectory, PathCase::kAsTyped},
-    {"RouteInfo", "Routing-Info-File. A $T is replaced by the tasknr.", 770,
+    {"RouteInfo", "RouteInfo", "Routing-Info-File. A $T is replaced by the tasknr.", 770,
      &ConfigRecord::RouteInfo, PathCheck::kFileDirectory, PathCase::kUpper},
-    {"MailExitExt", "Incoming fileextensions (delimited with space) for Exit", 771,
+    {"MailExitExt", "MailExitExt", "Incoming fileextensions (delimited with space) for Exit", 771,
      &ConfigRecord::MailExitExt, PathCheck::kFileDirectory, PathCase::kUpper},
-    {"BBSViewer", "Path and filename of extern BBS-Viewer like VIEWRA.EXE", 772,
+    {"BBSViewer", "BBSViewer", "Path and filename of extern BBS-Viewer like VIEWRA.EXE", 772,
      &ConfigRecord::BBSViewer, PathCheck::kFileDirectory, PathCase::kAsTyped},
-    {"DefTransDir", "First displayed Directory when you use the 'Send-Files'-Function.", 773,
+    {"DefTransDir", "DefTransDir",
+     "First displayed Directory when you use the 'Send-Files'-Function.", 773,
      &ConfigRecord::DefTransDir, PathCheck::kDirectory, PathCase::kUpper},
-    {"CostLogFile", "Path&File to a CostLogfile. A $T is replaced with tasknr.", 774,
+    {"CostLogFile", "CostLogFile", "Path&File to a CostLogfile. A $T is replaced with tasknr.", 774,
      &ConfigRecord::CostLogFile, PathCheck::kFileDirectory, PathCase::kUpper},
-    {"BBSBanner", "Path&File to a  BBS-bannerfile. A $T is replaced with tasknr.", 775,
+    {"BBSBanner", "BBSBanner", "Path&File to a  BBS-bannerfile. A $T is replaced with tasknr.", 775,
      &ConfigRecord::BBSBanner, PathCheck::kFileDirectory, PathCase::kUpper},
-    {"InEventBanner", "Path&File to an InEvent-bannerfiel. A $T is replaced with tasknr.", 776,
+    {"InEventBanner", "InEventBanner",
+     "Path&File to an InEvent-bannerfiel. A $T is replaced with tasknr.", 776,
      &ConfigRecord::InEventBanner, PathCheck::kFileDirectory, PathCase::kUpper},
-    {"NodeDataFile", "Path&File to an enhanced NodeData Controlfile.", 777,
+    {"NodeDataFile", "NodedataFile", "Path&File to an enhanced NodeData Controlfile.", 777,
      &ConfigRecord::NodedataFile, PathCheck::kFileDirectory, PathCase::kUpper},
-    {"EventFile", "Path&File to an EventControlfile. Empty=TOVRIN<task>.EVT is used.", 778,
-     &ConfigRecord::EventFile, PathCheck::kFileDirectory, PathCase::kUpper},
+    {"EventFile", "EventFile", "Path&File to an EventControlfile. Empty=TOVRIN<task>.EVT is used.",
+     778, &ConfigRecord::EventFile, PathCheck::kFileDirectory, PathCase::kUpper},
     // A directory, but checked as a file name: the check covers the text up
     // to its last backslash.
-    {"PersMail", "Path, where mail to you is moved. Default is NetMailPath.", 779,
+    {"PersMail", "PersMail", "Path, where mail to you is moved. Default is NetMailPath.", 779,
      &ConfigRecord::PersMail, PathCheck::kFileDirectory, PathCase::kUpper},
-    {"DoorSys", "Path&File of a DOOR.SYS compatible BBS-File.", 780, &ConfigRecord::DoorSys,
-     PathCheck::kFileDirectory, PathCase::kUpper},
-    {"BBSKick", "Path&File of a semaphore that disconnect onlineuser.", 781,
+    {"DoorSys", "DoorSys", "Path&File of a DOOR.SYS compatible BBS-File.", 780,
+     &ConfigRecord::DoorSys, PathCheck::kFileDirectory, PathCase::kUpper},
+    {"BBSKick", "BBSkick", "Path&File of a semaphore that disconnect onlineuser.", 781,
      &ConfigRecord::BBSkick, PathCheck::kFileDirectory, PathCase::kUpper},
 }};
 
@@ -89,6 +93,7 @@ FormField PathField(const PathRow& row, ConfigRecord& record) {
   FormField field = row.letters == PathCase::kUpper
                         ? UpperField(row.label, row.help, row.topic, kPathWidth, TextOf(value))
                         : TextField(row.label, row.help, row.topic, kPathWidth, TextOf(value));
+  field.keyword = row.keyword;
   if (row.check == PathCheck::kDirectory) {
     return std::move(field).After([&value] { CheckDirectory(value.str()); });
   }
@@ -119,7 +124,7 @@ void EditIncludes(ConfigRecord& record) {
 
 }  // namespace
 
-void OpenPathsOne(ConfigRecord& record) {
+FormSpec PathsOneForm(ConfigRecord& record) {
   FormSpec form = PathForm(kPathsOne, record);
   form.box = {2, 3, 76, 15};
   form.title = "Pathes & Filenames I";
@@ -127,12 +132,15 @@ void OpenPathsOne(ConfigRecord& record) {
   form.labelWidth = 14;
   form.valueColumn = 19;
   form.firstRow = 4;
-  form.fields.push_back(ActionField("Include...", "Controlfiles to include.", 523,
-                                    [&record] { EditIncludes(record); }));
-  RunForm(form);
+  form.fields.push_back(ActionField("Include...", "Controlfiles to include.", 523, [&record] {
+                          EditIncludes(record);
+                        }).Keyword("Include"));
+  return form;
 }
 
-void OpenPathsTwo(ConfigRecord& record) {
+void OpenPathsOne(ConfigRecord& record) { RunForm(PathsOneForm(record)); }
+
+FormSpec PathsTwoForm(ConfigRecord& record) {
   FormSpec form = PathForm(kPathsTwo, record);
   form.box = {2, 3, 75, 17};
   form.title = "Pathes & Filenames II";
@@ -140,7 +148,9 @@ void OpenPathsTwo(ConfigRecord& record) {
   form.labelWidth = 13;
   form.valueColumn = 18;
   form.firstRow = 4;
-  RunForm(form);
+  return form;
 }
+
+void OpenPathsTwo(ConfigRecord& record) { RunForm(PathsTwoForm(record)); }
 
 }  // namespace tvr

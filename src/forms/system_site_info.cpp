@@ -78,7 +78,7 @@ void EditInfoText(InfoText& text, int row) {
   text = file + " " + patterns;
 }
 
-void OpenInfoTexts(ConfigRecord& record) {
+FormSpec InfoTextsForm(ConfigRecord& record) {
   FormSpec form;
   form.box = {1, 11, 76, 15};
   form.title = "InfoText. (Press 'E' to edit text)";
@@ -90,20 +90,21 @@ void OpenInfoTexts(ConfigRecord& record) {
   int row = kInfoFirstRow;
   for (const InfoTextRow& entry : kInfoTextRows) {
     InfoText& text = record.*entry.field;
-    FormField field = ActionField(entry.label, entry.help, kSiteTopic,
-                                  [&text, row] { EditInfoText(text, row); })
-                          .Showing([&text] { return text.str(); })
-                          .OnEditKey([&text] { EditSystemFile(InfoFile(text)); });
+    FormField field =
+        ActionField(entry.label, entry.help, kSiteTopic, [&text, row] { EditInfoText(text, row); })
+            .Showing([&text] { return text.str(); })
+            .OnEditKey([&text] { EditSystemFile(InfoFile(text)); })
+            .Keyword(entry.label);  // the labels are the keywords
     field.width = kInfoValueWidth;
     form.fields.push_back(std::move(field));
     ++row;
   }
-  RunForm(form);
+  return form;
 }
 
 }  // namespace
 
-void OpenSiteInfo(ConfigRecord& record) {
+FormSpec SiteInfoForm(ConfigRecord& record) {
   FormSpec form;
   form.box = {3, 4, 78, 14};
   form.title = "EMSI - SiteInfo";
@@ -115,22 +116,27 @@ void OpenSiteInfo(ConfigRecord& record) {
   form.changed = [&record] { MarkChanged(record); };
   ConfigRecord& r = record;
   form.fields = {
-      TextField("Sysop", "Sysop Name", 259, 60, TextOf(r.Sysop)).Shown(61),
-      TextField("Site", "BBS - Name", 260, 60, TextOf(r.Site)).Shown(61),
-      TextField("Location", "Country", 261, 60, TextOf(r.Location)).Shown(61),
+      TextField("Sysop", "Sysop Name", 259, 60, TextOf(r.Sysop)).Shown(61).Keyword("Sysop"),
+      TextField("Site", "BBS - Name", 260, 60, TextOf(r.Site)).Shown(61).Keyword("Site"),
+      TextField("Location", "Country", 261, 60, TextOf(r.Location)).Shown(61).Keyword("Location"),
       NumberField("MaxSpeed", "Your highest baudrate", 262, 6, NumberOf(r.MaxSpeed))
           .BlankBelow(0)
-          .Shown(7),
-      TextField("Flags", "Nodelist-Flags", 263, 60, TextOf(r.Flags)).Shown(61),
-      TextField("Phone", "Your Phonenumber", 264, 60, TextOf(r.Phone)).Shown(61),
+          .Shown(7)
+          .Keyword("MaxSpeed"),
+      TextField("Flags", "Nodelist-Flags", 263, 60, TextOf(r.Flags)).Shown(61).Keyword("Flags"),
+      TextField("Phone", "Your Phonenumber", 264, 60, TextOf(r.Phone)).Shown(61).Keyword("Phone"),
       TextField("Ticker", "This line will be sent to the remote at start of Hydrasessions.", 265,
                 60, TextOf(r.Ticker))
-          .Shown(61),
+          .Shown(61)
+          .Keyword("Ticker"),
       TextField("TimeZone", "Timezone (e.g. '+60' for Germany)", 266, 5, TextOf(r.TimeZone))
-          .Shown(6),
-      ActionField("InfoText...", "InfoTextMenu.", kSiteTopic, [&r] { OpenInfoTexts(r); }),
+          .Shown(6)
+          .Keyword("TimeZone"),
+      SubFormField("InfoText...", "InfoTextMenu.", kSiteTopic, [&r] { return InfoTextsForm(r); }),
   };
-  RunForm(form);
+  return form;
 }
+
+void OpenSiteInfo(ConfigRecord& record) { RunForm(SiteInfoForm(record)); }
 
 }  // namespace tvr

@@ -1,9 +1,11 @@
 #include "startup/main_menu.h"
 
 #include "platform/memory.h"
+#include "startup/find_setting.h"
 #include "startup/menu_bar.h"
 #include "startup/save_and_exit.h"
 #include "startup/setup_dispatch.h"
+#include "ui/form.h"
 #include "ui/global_keys.h"
 #include "ui/item_table.h"
 #include "ui/keyboard.h"
@@ -182,9 +184,15 @@ ProgramExit RunMainMenu(SetupState& state, Session& session) {
     }
     state.startMode = StartMode::Normal;
 
+    // A setting chosen in the Find box: its menu item is chosen on the next
+    // pass and its forms open at its field, as if the user had walked there.
+    std::optional<FoundSetting> walkTo;
     for (;;) {
       ShowMenu(menus.open, *session.record);
-      const int result = MenuSelect();
+      const int result = walkTo ? walkTo->item : PullDownSelect();
+      // The box opens over the pull-down.
+      const std::optional<FoundSetting> found =
+          result == result::kFind ? RunFindBox(*session.record) : std::nullopt;
       ClearItems();
       CloseWindow(true);
       std::optional<ProgramExit> exit;
@@ -196,7 +204,15 @@ ProgramExit RunMainMenu(SetupState& state, Session& session) {
                                              : menus.open % kMenuCount + 1;
         SetCurrentItem(menus.remembered[menus.open - 1]);
       } else if (result >= 1 && result <= 24) {
+        if (walkTo) OpenNextFormsAt(walkTo->fields);
+        walkTo.reset();
         exit = Dispatch(menus.open, result, state, session);
+        ForgetFormPath();
+      } else if (found) {
+        menus.remembered[menus.open - 1] = CurrentItem();
+        menus.open = found->menu;
+        SetCurrentItem(found->item);
+        walkTo = found;
       }
       if (exit) return *exit;
     }

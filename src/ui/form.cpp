@@ -1,5 +1,7 @@
 #include "ui/form.h"
 
+#include <deque>
+
 #include "platform/pc_key.h"
 #include "ui/line_editor.h"
 #include "ui/line_functions.h"
@@ -11,6 +13,9 @@ namespace {
 
 constexpr std::string_view kYes = "Yes";
 constexpr std::string_view kNo = "No ";
+
+// The fields the next forms open at (OpenNextFormsAt).
+std::deque<int> gFormPath;
 
 FormField MakeField(std::string label, std::string help, int topic, FieldKind kind, int width) {
   FormField field;
@@ -315,6 +320,18 @@ FormField ActionField(std::string label, std::string help, int topic,
   return f;
 }
 
+FormField SubFormField(std::string label, std::string help, int topic,
+                       std::function<FormSpec()> build) {
+  FormField f =
+      ActionField(std::move(label), std::move(help), topic, [build] { RunForm(build()); });
+  f.subForm = std::move(build);
+  return f;
+}
+
+void OpenNextFormsAt(std::vector<int> path) { gFormPath.assign(path.begin(), path.end()); }
+
+void ForgetFormPath() { gFormPath.clear(); }
+
 std::string ShownValue(const FormField& field) {
   const int width = ValueWidth(field);
   std::string text = field.show ? field.show() : KindText(field);
@@ -335,6 +352,13 @@ void RunForm(const FormSpec& form) {
   OpenBox(form.box.x1, form.box.y1, form.box.x2, form.box.y2, kBoxAttr, kTitleAttr, form.shadow,
           form.title);
   SetCurrentItem(form.startItem);
+  // A form on the way to another acts on its field at once.
+  bool enterAtOnce = false;
+  if (!gFormPath.empty()) {
+    SetCurrentItem(gFormPath.front());
+    gFormPath.pop_front();
+    enterAtOnce = !gFormPath.empty();
+  }
   for (;;) {
     SetTextColor(Colors().Black);
     SetTextBackground(Colors().LightGray);
@@ -353,7 +377,8 @@ void RunForm(const FormSpec& form) {
     if (form.drawExtras) form.drawExtras();
     HideCursor();
 
-    int result = MenuSelect();
+    int result = enterAtOnce ? CurrentItem() : MenuSelect();
+    enterAtOnce = false;
     ClearItems();
     if (result == result::kEsc) break;
     const bool editKey = result > result::kEditOffset;

@@ -104,6 +104,8 @@ enum class FieldKind {
   kAction,  // the form's own action (a sub-form, a file editor, ...)
 };
 
+struct FormSpec;
+
 struct FieldState {
   std::int32_t value = 0;
   std::string name{};
@@ -141,6 +143,13 @@ struct FormField {
   bool marksChanged = true;           // the form's changed callback runs after the edit
   std::function<void()> afterEdit{};  // after every edit, also after Esc (directory checks)
   std::function<void()> editKey{};    // "E" on the field (the external editor)
+
+  // The keyword the configuration file writes this value under; empty for a
+  // field that is no setting of its own (the opener of a sub-form).
+  std::string keyword{};
+  // The sub-form the field opens, built over the same values without running
+  // it, so that the settings of a form can be listed with its sub-forms'.
+  std::function<FormSpec()> subForm{};
 
   // Fluent adjustments on a new field, so that a form's table stays one entry
   // per field: NumberField(...).BlankBelow(1).RightAligned().
@@ -188,6 +197,10 @@ struct FormField {
     row = r;
     return std::move(*this);
   }
+  FormField Keyword(std::string k) && {
+    keyword = std::move(k);
+    return std::move(*this);
+  }
 };
 
 FormField TextField(std::string label, std::string help, int topic, int width, TextAccess text);
@@ -206,6 +219,9 @@ FormField LinesField(std::string label, std::string help, int topic, int width, 
 FormField ChoiceField(std::string label, std::string help, int topic, int width, ChoiceList choices,
                       NumberAccess number);
 FormField ActionField(std::string label, std::string help, int topic, std::function<void()> action);
+// Opens the form build makes, and hands build to the settings index.
+FormField SubFormField(std::string label, std::string help, int topic,
+                       std::function<FormSpec()> build);
 
 // --- forms -----------------------------------------------------------------------
 
@@ -229,6 +245,13 @@ struct FormSpec {
 
 // Runs the form until Esc; the caller's current item is the same afterwards.
 void RunForm(const FormSpec& form);
+
+// Opens the next forms at given fields, as if the user had walked there: the
+// forms that open next take their highlighted field from path in turn (1 =
+// the first field), and each but the last acts on it at once, as Enter does.
+void OpenNextFormsAt(std::vector<int> path);
+// Drops what is left of such a path (a screen that was no form took none).
+void ForgetFormPath();
 
 // The text a field shows beside its label, padded to its shown width.
 std::string ShownValue(const FormField& field);

@@ -89,6 +89,11 @@ constexpr KeyRule kMenuMap[] = {
     {Ext(scan::kCtrlHome), Act::Return, result::kCtrlHome},
 };
 
+// What the pull-downs of the menu bar answer besides the menu map.
+constexpr KeyRule kPullDownKeys[] = {
+    {Plain('/'), Act::Return, result::kFind},
+};
+
 // The list map: moving stops at the ends and hands the caller a code to scroll by.
 constexpr KeyRule kListMap[] = {
     {Plain(kCharTab), Act::Return, result::kTab},
@@ -248,11 +253,14 @@ int Apply(const KeyRule& rule, int count, bool columns) {
 
 // Reads keys until one of the map gives a non-zero result; the global keys
 // work in between without ending the loop.
-int RunKeyLoop(std::span<const KeyRule> map, int count, bool columns) {
+int RunKeyLoop(std::span<const KeyRule> map, int count, bool columns,
+               std::span<const KeyRule> more = {}) {
   NormalizeCurrent();
   for (;;) {
     const PcKey key = ReadKey();
-    if (const KeyRule* rule = FindRule(map, key)) {
+    const KeyRule* rule = FindRule(map, key);
+    if (rule == nullptr) rule = FindRule(more, key);
+    if (rule != nullptr) {
       if (const int r = Apply(*rule, count, columns); r != 0) return r;
       continue;
     }
@@ -327,6 +335,8 @@ void ClearItems() {
 void ForgetItems() { gTable.count = 0; }
 
 int MenuSelect() { return RunKeyLoop(kMenuMap, gTable.count, false); }
+
+int PullDownSelect() { return RunKeyLoop(kMenuMap, gTable.count, false, kPullDownKeys); }
 
 int ListSelect(int count, bool columns) { return RunKeyLoop(kListMap, count, columns); }
 

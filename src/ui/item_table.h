@@ -35,6 +35,7 @@ inline constexpr int kCtrlF3 = -96;  // Ctrl-F3..F6 are -96..-99
 inline constexpr int kAltF2 = -105;
 inline constexpr int kCtrlEnd = -117;
 inline constexpr int kCtrlHome = -119;
+inline constexpr int kFind = -47;  // "/" in a pull-down of the menu bar
 inline constexpr int kTab = -999;
 inline constexpr int kEditOffset = 100;  // E on an item returns item + 100 (menu map)
 }  // namespace result
@@ -75,6 +76,8 @@ void ClearItems();
 void ForgetItems();
 
 int MenuSelect();
+// MenuSelect for the pull-downs of the menu bar, where "/" also returns kFind.
+int PullDownSelect();
 int ListSelect(int count, bool columns);
 
 // Empties the table, current item 0, column-jump switch off.
