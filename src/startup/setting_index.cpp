@@ -95,7 +95,8 @@ void AddMenu(int menu, std::span<const SettingsScreen> screens, ConfigRecord& re
                                      .label = place.where.back(),
                                      .where = place.where,
                                      .menu = menu,
-                                     .item = item});
+                                     .item = item,
+                                     .fields = {}});
       }
     }
   }
@@ -113,9 +114,11 @@ std::vector<SettingEntry> BuildSettingIndex(ConfigRecord& record) {
   for (int item = 1; item <= managers; ++item) {
     const std::string name = ItemLabel(kManagersMenu, item);
     index.push_back(SettingEntry{.keyword = name,
+                                 .label = {},
                                  .where = {MenuTitle(kManagersMenu), name},
                                  .menu = kManagersMenu,
-                                 .item = item});
+                                 .item = item,
+                                 .fields = {}});
   }
   return index;
 }
