@@ -49,10 +49,7 @@ std::string Env(const SetupState& state, std::string_view name) {
 }  // namespace
 
 std::string OptionsFileName(const std::string& programPath, const std::string& extension) {
-  const std::size_t slash = programPath.find_last_of('/');
-  const std::size_t dot = programPath.find_last_of('.');
-  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (hasExtension ? programPath.substr(0, dot) : programPath) + "." + extension;
+  return WithExtension(programPath, extension);
 }
 
 void ReadEnvironment(SetupState& state) {

@@ -85,9 +85,10 @@ ProgramExit FatalExit() {
   return EndWithText(2, {"Sorry, there was an internal unrecoverable error...", ""});
 }
 
-ProgramExit UnableToCreateExit(std::string_view fileName) {
-  return EndWithText(
-      1, {"Error    : Unable to create File.", "Filename : " + std::string(fileName)});
+ProgramExit UnableToCreateExit(std::string_view fileName, std::string_view reason) {
+  return EndWithText(1, {"Error    : Unable to create File.",
+                         "Filename : " + std::string(fileName),
+                         "Reason   : " + std::string(reason)});
 }
 
 ProgramExit FileInUseExit(std::string_view fileName) {

@@ -30,7 +30,8 @@ ProgramExit EndWithText(int code, std::vector<std::string> lines);
 const std::vector<std::string>& UsageLines();
 ProgramExit UsageExit();                                    // exit code 1
 ProgramExit FatalExit();                                    // exit code 2
-ProgramExit UnableToCreateExit(std::string_view fileName);  // exit code 1
+// exit code 1; the reason is the system's ("Permission denied")
+ProgramExit UnableToCreateExit(std::string_view fileName, std::string_view reason);
 ProgramExit FileInUseExit(std::string_view fileName);       // exit code 1
 
 }  // namespace tvr

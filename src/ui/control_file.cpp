@@ -19,8 +19,6 @@ namespace {
 
 constexpr std::string_view kUnableToRead = "Unable to read File.";
 constexpr std::string_view kUnableToCreate = "Unable to create File.";
-constexpr std::string_view kUnableToSave = "Unable to save File.";
-constexpr std::string_view kDriveNotMapped = "The drive is not mapped (see TVRDRIVES)";
 constexpr std::size_t kBoxTextWidth = 62;  // what fits after "Filename : " in the box
 
 std::string CutToBox(std::string_view text) {
@@ -47,21 +45,6 @@ int OpenRegularFile(const std::string& hostPath, std::string& reason, bool& miss
   return fd;
 }
 
-bool ReadAll(int fd, std::string& bytes, std::string& reason) {
-  bytes.clear();
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) return true;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      reason = std::strerror(errno);
-      return false;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-}
-
 }  // namespace
 
 void ShowFileError(std::string_view headline, std::string_view dosName, std::string_view reason) {
@@ -81,7 +64,7 @@ ControlFileRead ReadControlFile(std::string_view dosName, std::string& bytes) {
   bytes.clear();
   const std::optional<std::string> hostPath = HostPath(dosName);
   if (!hostPath) {
-    ShowFileError(kUnableToRead, dosName, kDriveNotMapped);
+    ShowFileError(kUnableToRead, dosName, kDriveNotMappedReason);
     return ControlFileRead::kFailed;
   }
   std::string reason;
@@ -101,7 +84,8 @@ ControlFileRead ReadControlFile(std::string_view dosName, std::string& bytes) {
     ShowFileError(kUnableToRead, dosName, reason);
     return ControlFileRead::kFailed;
   }
-  const bool read = ReadAll(fd, bytes, reason);
+  const bool read = ReadAll(fd, bytes);
+  if (!read) reason = std::strerror(errno);
   ::close(fd);
   if (!read) {
     bytes.clear();
@@ -114,16 +98,19 @@ ControlFileRead ReadControlFile(std::string_view dosName, std::string& bytes) {
 bool SaveControlFile(std::string_view dosName, std::string_view contents) {
   const std::optional<std::string> hostPath = HostPath(dosName);
   if (!hostPath) {
-    ShowFileError(kUnableToSave, dosName, kDriveNotMapped);
+    ShowFileError(kUnableToSaveFile, dosName, kDriveNotMappedReason);
     return false;
   }
-  const ReplaceResult replaced = ReplaceFile(*hostPath, contents);
+  return ReportReplace(dosName, ReplaceFile(*hostPath, contents));
+}
+
+bool ReportReplace(std::string_view dosName, const ReplaceResult& replaced) {
   if (replaced.ok) return true;
   if (replaced.replacedButUnsafe) {
     ShowFileError("File written, but it may not be safe on disk.", dosName, replaced.error);
     return true;
   }
-  ShowFileError(kUnableToSave, dosName, replaced.error);
+  ShowFileError(kUnableToSaveFile, dosName, replaced.error);
   return false;
 }
 
