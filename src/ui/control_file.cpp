@@ -50,10 +50,15 @@ int OpenRegularFile(const std::string& hostPath, std::string& reason, bool& miss
 void ShowFileError(std::string_view headline, std::string_view dosName, std::string_view reason) {
   const std::string name = "Filename : " + CutToBox(dosName);
   const std::string why = "Reason   : " + CutToBox(reason);
+  // A reason that names a long path goes on in the next row, so that the
+  // system's words at its end stay readable.
+  const std::string more =
+      reason.size() > kBoxTextWidth ? "           " + CutToBox(reason.substr(kBoxTextWidth)) : "";
   const MessageLine lines[] = {
       {5, 10, headline},
       {5, 11, name},
       {5, 12, why},
+      {5, 13, more},
       {kCentered, 14, kPressAnyKeyToContinue},
   };
   ShowMessageBox({.x1 = 2, .y1 = 9, .x2 = 78, .y2 = 15, .title = "Error",
