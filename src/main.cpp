@@ -11,8 +11,10 @@
 #include "platform/environment.h"
 #include "platform/real_terminal.h"
 #include "platform/signals.h"
+#include "startup/command_line.h"
 #include "startup/print_command.h"
 #include "startup/program.h"
+#include "startup/start_screens.h"
 
 namespace {
 
@@ -35,16 +37,22 @@ int main(int argc, char** argv) {
 
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     PrintLines(tvr::UsageLines(), stdout);
-    std::puts("Also: tvrsetup --print [--no-comments] [task | configfile]   tvrsetup --version");
+    PrintLines(tvr::HelpLines(), stdout);
     return 0;
   }
   if (!args.empty() && args[0] == "--version") {
-    std::printf("tvrsetup %s\n", TVRSETUP_VERSION);
+    std::printf("tvrsetup %s\n", std::string(tvr::kVersion).c_str());
     return 0;
   }
   if (!args.empty() && args[0] == "--print") {
     return tvr::PrintConfiguration({args.begin() + 1, args.end()}, tvr::HostEnvironmentVariable,
                                    programPath, stdout, stderr);
+  }
+
+  // An unknown option needs no terminal to be told about.
+  if (!args.empty() && args[0].starts_with('-') && !tvr::ParseDecimal(args[0])) {
+    PrintLines(tvr::UnknownOptionLines(args[0]), stderr);
+    return 1;
   }
 
   tvr::InstallSignalHandlers();

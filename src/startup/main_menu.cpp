@@ -121,7 +121,7 @@ std::optional<ProgramExit> DirectCfg(SetupState& state, Session& session) {
 void ShowInformation() {
   const Palette& c = Colors();
   OpenTitledBox(21, 5, 56, 14, kBoxAttr, kTitleAttr, "Information");
-  WriteAt(28, 6, "Tvr-Setup Version 1.1h", c.Black, c.LightGray);
+  WriteAt(28, 6, "Tvr-Setup Version " + std::string(kVersion), c.Black, c.LightGray);
   WriteAt(29, 7, "Setup for Tovrin 1.0");
   WriteAt(25, 11, "Compiled on 07.01.1997 11:11", c.Cyan, c.LightGray);
   WriteAt(26, 13, "Free Memory : " + std::to_string(FreeMemory().total) + " Bytes", c.Black,

@@ -43,7 +43,10 @@ ProgramExit RunTvrsetup(const ProgramArguments& arguments, TerminalBackend& back
   const auto taskVariable =
       state.environment ? state.environment("TASK") : std::optional<std::string>{};
   const CommandLine commandLine = ParseCommandLine(arguments.args, taskVariable);
-  if (!commandLine.valid) return UsageExit();
+  if (!commandLine.valid) {
+    return commandLine.unknownOption.empty() ? UsageExit()
+                                             : UnknownOptionExit(commandLine.unknownOption);
+  }
   state.task = commandLine.task;
   state.directPath = commandLine.directPath;
 

@@ -43,10 +43,20 @@ e2e_expect_eq "exit code" 1 "$(e2e_wait_exit)"
 e2e_wait_for "Usage : TVRSETUP [task] </EVT> </ENH>"
 e2e_wait_for "configfile as first parameter."
 
-# A file that cannot be created: the error stays readable, exit 1.
+# An unknown option is no file name: the message and the usage, exit 1, no file.
+listing=$(ls -R "$E2E_DIR")
+(cd "$E2E_DIR" && TVR=home "$E2E_BIN" --bogus) </dev/null >/dev/null 2>"$E2E_DIR/err"
+e2e_expect_eq "unknown option: exit code" 1 "$?"
+e2e_expect_eq "unknown option: message" "tvrsetup: unknown option --bogus" "$(head -1 "$E2E_DIR/err")"
+grep -qF "Usage : TVRSETUP [task]" "$E2E_DIR/err" || e2e_fail "unknown option: no usage text"
+rm "$E2E_DIR/err"
+e2e_expect_eq "unknown option: nothing created" "$listing" "$(ls -R "$E2E_DIR")"
+
+# A file that cannot be created: the error and its reason stay readable, exit 1.
 e2e_start env TVR=missing "$E2E_BIN"
 e2e_expect_eq "exit code" 1 "$(e2e_wait_exit)"
 e2e_wait_for "Error    : Unable to create File."
 e2e_wait_for 'Filename : missing\TOVRIN1.CFG'
+e2e_wait_for 'Reason   : No such file or directory'
 
 e2e_done
