@@ -71,6 +71,11 @@ void ReadEnvironment(SetupState& state) {
     }
   }
 
+  // Without TVREDIT the editor a Linux user has named for every program.
+  for (const char* fallback : {"VISUAL", "EDITOR"}) {
+    if (values.editorCommand.find_first_not_of(' ') != std::string::npos) break;
+    values.editorCommand = Env(state, fallback);
+  }
   state.editorCommand = values.editorCommand;
   std::string home = values.homeDirectory.substr(0, 128);
   if (home.empty()) home = ".\\";

@@ -9,7 +9,8 @@
 namespace tvr {
 
 // Reads the options for the state's task into it, normalises the home
-// directory, chooses the palette and sets the drive map.
+// directory, chooses the palette and sets the drive map. Without TVREDIT in
+// the environment or the options files the editor is VISUAL, else EDITOR.
 void ReadEnvironment(SetupState& state);
 
 // The names of the two options files for a program file: the extension (or,
