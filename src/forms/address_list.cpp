@@ -161,6 +161,8 @@ void EditAtCursor(AddressList& list) {
 }
 
 void DeleteAtCursor(AddressList& list) {
+  // The rows stay on the screen around the question.
+  RedrawItems();
   if (!ConfirmDelete()) return;
   list.At(list.CursorEntry()) = AkaSlot{};
   list.record.changed = true;

@@ -191,6 +191,9 @@ TEST_F(AddressListTest, DeleteAsksAndClosesTheListUp) {
     EXPECT_EQ(Text(Snap(), 7, 6, 36), "Press Y to really delete this entry.");
     EXPECT_EQ(Snap().at(13, 6).attr, kRedOnGrey);
     EXPECT_EQ(TitleOf(Snap(), 44, 5, "Delete"), "Delete");
+    // The list stays visible around the box.
+    EXPECT_EQ(RowText(Snap(0), 1), "1   2:240/1") << c.keys;
+    EXPECT_EQ(RowText(Snap(0), 17), "17") << c.keys;
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(RowText(Snap(1), row), c.rows[row - 1]) << c.keys;
     EXPECT_EQ(File(), ExpectedFile(config, c.edit)) << c.keys;
   }
