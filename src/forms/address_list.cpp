@@ -144,7 +144,8 @@ void EditEntry(AddressList& list, int entry, int y) {
   list.record.changed = true;
   AkaSlot& slot = list.At(entry);
   std::string address = FormatAddress(slot.address);
-  if (EditText(kAddressX, y, kAddressWidth, kAddressCapacity, address) == EditExit::kEnter) {
+  if (EditChecked(kAddressX, y, kAddressWidth, kAddressCapacity, address, AddressPartsFit) ==
+      EditExit::kEnter) {
     slot.address = ParseAddress(address);
     DrawEditedRow(list, entry, y);
     std::string domain = slot.domain.str();
