@@ -30,6 +30,7 @@ ProgramExit RunTvrsetup(const ProgramArguments& arguments, TerminalBackend& back
   SetupState state;
   state.environment = arguments.environment;
   state.programPath = arguments.programPath;
+  state.monochromeTerminal = !backend.HasColours();
   // Forms open files (the info texts) in the external editor of the session,
   // for as long as this run's state lives.
   ResetLastFreeFileName();

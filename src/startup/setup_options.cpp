@@ -85,7 +85,7 @@ void ReadEnvironment(SetupState& state) {
   state.setupOptions = UpperCase(values.setupOptions);
 
   const std::string& options = state.setupOptions.str();
-  state.mono = options.find("MONO") != std::string::npos;
+  state.mono = options.find("MONO") != std::string::npos || state.monochromeTerminal;
   SelectPalette(state.mono);
   // Nothing to release on this host: SLICE is accepted and only remembered.
   state.slice = options.find("SLICE") != std::string::npos;

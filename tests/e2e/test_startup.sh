@@ -17,7 +17,7 @@ e2e_wait_for "Setupsession" && sleep 1.2
 [ -f "$E2E_DIR/home/TOVRIN1.CF~" ] || e2e_fail "no temporary file while the session is open"
 # Too small a terminal gets a one-line request; back at 80x25 the screen is whole again.
 tm resize-window -t main -x 60 -y 20
-e2e_wait_for "Please enlarge the terminal to 80x25 (now 60x20)."
+e2e_wait_for "Enlarge the terminal to 80x25 (now 60x20); Ctrl-C leaves."
 tm resize-window -t main -x 80 -y 25
 e2e_wait_for "Tvr-Setup"
 e2e_compare_with_headless TVR=home -- ""

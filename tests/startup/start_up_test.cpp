@@ -155,6 +155,16 @@ TEST(StartUpSessions, LongDirectPathIsCutInTheStatusLine) {
   EXPECT_EQ(h.terminal().Text(0, 23, 2), "\xB0\xB0");
 }
 
+TEST(StartUpSessions, ATerminalWithoutColoursGetsTheMonochromePalette) {
+  for (const bool colours : {true, false}) {
+    ProgramHarness h;
+    h.SetEnv("TVR", h.dir());
+    h.SetTerminalColours(colours);
+    h.Run({}, "");
+    EXPECT_EQ(h.terminal().Attr(0, 23), colours ? 0x71 : 0x7F) << colours;
+  }
+}
+
 TEST(StartUpSessions, MonoSelectedByAnyWordContainingIt) {
   ProgramHarness h;
   h.SetEnv("TVR", h.dir());
