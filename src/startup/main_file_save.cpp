@@ -93,17 +93,9 @@ bool MayReplaceMainFile(const Session& session) {
     WriteAt(OutputX(), 13, entry.word, c.Black, c.LightGray);
   }
   Beep();
-  PcKey key;
-  for (;;) {
-    key = ReadKey();
-    if (!key.IsExtended() && (key.ch == 'Y' || key.ch == 'y' || key.ch == 'N' ||
-                              key.ch == 'n' || key.ch == kCharEsc)) {
-      break;
-    }
-    Beep();
-  }
+  const bool replace = WaitForYesNo() == 'Y';
   CloseWindow(true);
-  return key.ch == 'Y' || key.ch == 'y';
+  return replace;
 }
 
 bool SaveMainFile(Session& session, const std::string& contents) {

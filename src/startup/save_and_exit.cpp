@@ -4,6 +4,7 @@
 #include "startup/main_file_save.h"
 #include "ui/keyboard.h"
 #include "ui/line_functions.h"
+#include "ui/messages.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -26,18 +27,10 @@ bool AskKeepChanges(ConfigRecord& record) {
   WriteAt(OutputX(), 24, " Y ", c.Red, c.LightGray);
   WriteAt(OutputX(), 24, "to make them permanent", c.Black, c.LightGray);
   Beep();
-  PcKey key;
-  for (;;) {
-    key = ReadKey();
-    if (!key.IsExtended() && (key.ch == 'Y' || key.ch == 'y' || key.ch == 'N' ||
-                              key.ch == 'n' || key.ch == kCharEsc)) {
-      break;
-    }
-    Beep();
-  }
+  const std::uint8_t answer = WaitForYesNo();
   CloseWindow(true);
-  record.saveConfirmed = key.ch == 'Y' || key.ch == 'y';
-  return key.ch != kCharEsc;
+  record.saveConfirmed = answer == 'Y';
+  return answer != kCharEsc;
 }
 
 SessionEnd EndSession(Session& session) {

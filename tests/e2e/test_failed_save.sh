@@ -4,11 +4,7 @@
 # directory is writable again; the old text is kept as TOVRIN1.BAK.
 source "$(dirname "$0")/lib.sh" "$@"
 
-mkdir -p "$E2E_DIR/home" "$E2E_DIR/want"
-printf 'ComPort 2\r\n' > "$E2E_DIR/home/TOVRIN1.CFG"
-printf 'ComPort 3\r\n' > "$E2E_DIR/want/TOVRIN1.CFG"
-cp "$E2E_DIR/home/TOVRIN1.CFG" "$E2E_DIR/original"
-(cd "$E2E_DIR" && TVR=want "$E2E_BIN" --print) > "$E2E_DIR/expected" || e2e_fail "--print failed"
+e2e_comport_fixture
 
 # Root writes into a read-only directory as into any other: then the program
 # runs as nobody, for whom the directory really is read-only.
@@ -22,10 +18,7 @@ fi
 
 e2e_start env TVR=home "${as_user[@]}" "$E2E_BIN"
 e2e_wait_for "Line 1"
-e2e_keys Right Right Right Enter
-e2e_wait_for "ComPort to use"
-e2e_keys Enter DC 3 Enter
-e2e_wait_for "3 "
+e2e_edit_comport
 e2e_keys Escape
 e2e_wait_for "Hard- and softwaresettings"
 e2e_keys Escape

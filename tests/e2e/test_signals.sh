@@ -5,11 +5,7 @@
 # start says so. Without edits nothing is written.
 source "$(dirname "$0")/lib.sh" "$@"
 
-mkdir -p "$E2E_DIR/home" "$E2E_DIR/want"
-printf 'ComPort 2\r\n' > "$E2E_DIR/home/TOVRIN1.CFG"
-printf 'ComPort 3\r\n' > "$E2E_DIR/want/TOVRIN1.CFG"
-cp "$E2E_DIR/home/TOVRIN1.CFG" "$E2E_DIR/original"
-(cd "$E2E_DIR" && TVR=want "$E2E_BIN" --print) > "$E2E_DIR/expected" || e2e_fail "--print failed"
+e2e_comport_fixture
 
 program_pid() { pgrep -P "$(tm display -p -t main '#{pane_pid}')" | head -1; }
 
@@ -17,10 +13,7 @@ for signal in TERM HUP; do
   rm -f "$E2E_DIR/home/TOVRIN1.SAV"
   e2e_start env TVR=home "$E2E_BIN"
   e2e_wait_for "Line 1"
-  e2e_keys Right Right Right Enter   # Modem, Hard+Soft: ComPort 2 -> 3
-  e2e_wait_for "ComPort to use"
-  e2e_keys Enter DC 3 Enter
-  e2e_wait_for "3 "
+  e2e_edit_comport
   kill -s "$signal" "$(program_pid)"
   number=$(kill -l "$signal")
   e2e_expect_eq "$signal: exit code" "$((128 + number))" "$(e2e_wait_exit)"

@@ -23,6 +23,7 @@ using testing::ExpectedCommandsOnly;
 using testing::ProgramHarness;
 using testing::Row;
 using testing::Text;
+using testing::Trimmed;
 using testing::TitleOf;
 
 // Tvr-Setup menu item 3 (Comments) counts as a change; then quit and answer.
@@ -89,22 +90,30 @@ TEST(SaveAndExit, KeepsThePermissionsOfTheOldFile) {
   EXPECT_EQ(st.st_mode & 0777, 0640U);
 }
 
-// The system calls of a replacement, with the rename failing while failRename is set.
-struct FailingRename {
+// The system calls of a replacement, with the rename refused (EACCES) or the
+// writes finding the disk full (ENOSPC) while failing is set.
+struct FailingCalls {
   ReplaceSystemCalls calls = CurrentReplaceSystemCalls();
-  bool failRename = true;
-  FailingRename() {
+  bool failing = true;
+  explicit FailingCalls(bool diskFull) {
     const auto rename = calls.rename;
-    calls.rename = [this, rename](const char* from, const char* to) {
-      if (failRename) {
+    const auto write = calls.write;
+    if (diskFull) {
+      calls.write = [this, write](int fd, const void* data, std::size_t size) -> ssize_t {
+        if (!failing) return write(fd, data, size);
+        errno = ENOSPC;
+        return -1;
+      };
+    } else {
+      calls.rename = [this, rename](const char* from, const char* to) {
+        if (!failing) return rename(from, to);
         errno = EACCES;
         return -1;
-      }
-      return rename(from, to);
-    };
+      };
+    }
     SetReplaceSystemCalls(&calls);
   }
-  ~FailingRename() { SetReplaceSystemCalls(nullptr); }
+  ~FailingCalls() { SetReplaceSystemCalls(nullptr); }
 };
 
 // A save that cannot be made shows why, goes back to the menu with every
@@ -116,12 +125,16 @@ TEST(SaveAndExit, AFailedSaveReturnsToTheMenuAndTheSameSessionSavesLater) {
     std::function<void(ProgramHarness&)> mend;    // while the error box waits
     const char* reason;
   };
-  FailingRename* seam = nullptr;
+  FailingCalls* seam = nullptr;
   const Case cases[] = {
       {"rename refused",
-       [&seam](ProgramHarness&) { seam = new FailingRename; },
-       [&seam](ProgramHarness&) { seam->failRename = false; },
+       [&seam](ProgramHarness&) { seam = new FailingCalls(false); },
+       [&seam](ProgramHarness&) { seam->failing = false; },
        "Cannot rename to "},
+      {"disk full",
+       [&seam](ProgramHarness&) { seam = new FailingCalls(true); },
+       [&seam](ProgramHarness&) { seam->failing = false; },
+       "No space left on device"},
       {"read-only file",
        [](ProgramHarness& h) { ::chmod(h.Path("TOVRIN1.CFG").c_str(), 0444); },
        [](ProgramHarness& h) { ::chmod(h.Path("TOVRIN1.CFG").c_str(), 0644); },
@@ -157,7 +170,9 @@ TEST(SaveAndExit, AFailedSaveReturnsToTheMenuAndTheSameSessionSavesLater) {
     EXPECT_EQ(Text(box, 5, 10, 20), "Unable to save File.");
     EXPECT_EQ(Text(box, 5, 11, 22), "Filename : " + h.dir().substr(0, 11));
     EXPECT_EQ(Text(box, 5, 12, 11), "Reason   : ");
-    EXPECT_NE(Row(box, 12).find(c.reason), std::string::npos) << Row(box, 12);
+    // A long reason goes on in the next row.
+    const std::string reason = Text(box, 16, 12, 62) + Trimmed(Text(box, 16, 13, 62));
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
     // Back in the Tvr-Setup menu, the session still open on line 1.
     const CellGrid& menu = h.terminal().Snapshots()[1];
     EXPECT_EQ(Text(menu, 3, 2, 13), "\xBA Change Line");
