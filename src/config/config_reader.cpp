@@ -515,10 +515,15 @@ class RuleTable {
   static constexpr std::size_t kSlots = 1024;
   static_assert(std::size(kKeywordRules) * 2 <= kSlots);
 
-  // FNV-1a.
+  // From the length and the first, second and last two characters: a few
+  // operations per line, and the keywords spread well enough over the slots.
   static std::size_t Hash(std::string_view keyword) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : keyword) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    const auto at = [&keyword](std::size_t i) {
+      return static_cast<std::size_t>(static_cast<unsigned char>(keyword[i]));
+    };
+    const std::size_t n = keyword.size();
+    std::size_t hash = n * 131 + at(0) * 31 + at(n - 1) * 7;
+    if (n > 1) hash = hash * 17 + at(1) * 3 + at(n - 2) * 11;
     return hash % kSlots;
   }
 
