@@ -50,8 +50,10 @@ int main(int argc, char** argv) {
   }
 
   // An unknown option needs no terminal to be told about.
-  if (!args.empty() && args[0].starts_with('-') && !tvr::ParseDecimal(args[0])) {
-    PrintLines(tvr::UnknownOptionLines(args[0]), stderr);
+  const tvr::CommandLine commandLine =
+      tvr::ParseCommandLine(args, tvr::HostEnvironmentVariable("TASK"));
+  if (!commandLine.unknownOption.empty()) {
+    PrintLines(tvr::UnknownOptionLines(commandLine.unknownOption), stderr);
     return 1;
   }
 
