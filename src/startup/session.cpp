@@ -10,6 +10,7 @@
 #include "ui/keyboard.h"
 #include "ui/line_functions.h"
 #include "ui/line_source.h"
+#include "ui/messages.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -53,10 +54,10 @@ void ReportHangupSave(const Session& session) {
   const std::size_t separator = saved.find_last_of("\\/");
   const std::string base = separator == std::string::npos ? saved : saved.substr(separator + 1);
   const Palette& c = Colors();
-  WriteAt(1, 24, PadRight(base + " holds the edits of a session that was cut off.", 68)
-                     .substr(0, 68),
-          c.Black, c.LightGray);
-  ReadKey();
+  const std::string notice = base + " keeps a cut-off session's edits.";
+  WriteAt(1, 24, PadRight(Truncate(notice, 44), 45) + std::string(kPressAnyKey), c.Black,
+          c.LightGray);
+  PressAnyKey();
 }
 
 }  // namespace

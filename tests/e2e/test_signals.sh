@@ -27,7 +27,7 @@ done
 # The next start of the line tells of the file; a session without edits
 # ended by a hang-up writes none.
 e2e_start env TVR=home "$E2E_BIN"
-e2e_wait_for "TOVRIN1.SAV holds the edits of a session that was cut off."
+e2e_wait_for "TOVRIN1.SAV keeps a cut-off session's edits. Press almost any key..."
 rm "$E2E_DIR/home/TOVRIN1.SAV"
 e2e_keys Enter
 e2e_wait_for "Change Line"

@@ -233,8 +233,8 @@ TEST(SaveAndExit, AHangUpLeavesTheEditsInTheSavFile) {
     h.SetHook({});
     const auto next = h.Run({}, "<snap><Enter><snap><Esc>");
     ASSERT_EQ(h.terminal().Snapshots().size(), 2U);
-    EXPECT_EQ(Text(h.terminal().Snapshots()[0], 0, 24, 50),
-              " TOVRIN1.SAV holds the edits of a session that was");
+    EXPECT_EQ(Text(h.terminal().Snapshots()[0], 0, 24, 69),
+              " TOVRIN1.SAV keeps a cut-off session's edits. Press almost any key...");
     EXPECT_EQ(Text(h.terminal().Snapshots()[1], 3, 2, 13), "\xBA Change Line");
     EXPECT_EQ(next.exit.code, 0);
   }
