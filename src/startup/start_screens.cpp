@@ -85,7 +85,7 @@ const std::vector<std::string>& HelpLines() {
       "",
       "Environment:",
       "  TASK       the line to edit when no parameter is given",
-      "  TVR        the home directory of the mailer's files (C:\TVR or /srv/fido)",
+      "  TVR        the home directory of the mailer's files (C:\\TVR or /srv/fido)",
       "  TVREDIT    the editor of the Edit menu; else VISUAL, else EDITOR",
       "  TVRSETUP   options: MONO, SLICE, NOREM (commands only), NOBAK (no .BAK on save)",
       "  TVRDRIVES  the drive map, e.g. C=/srv/fido/c;D=/mnt/d",

@@ -43,6 +43,14 @@ e2e_expect_eq "exit code" 1 "$(e2e_wait_exit)"
 e2e_wait_for "Usage : TVRSETUP [task] </EVT> </ENH>"
 e2e_wait_for "configfile as first parameter."
 
+# --version shows the version of the Information box; --help adds the
+# environment and the options files to the usage text.
+e2e_expect_eq "--version" "tvrsetup 1.1h" "$("$E2E_BIN" --version)"
+help=$("$E2E_BIN" --help)
+for text in "Usage : TVRSETUP [task]" "TVREDIT" "VISUAL" "NOBAK" "tvrsetup.cfg, then tvrsetup.<task>"; do
+  grep -qF -- "$text" <<<"$help" || e2e_fail "--help lacks: $text"
+done
+
 # An unknown option is no file name: the message and the usage, exit 1, no file.
 listing=$(ls -R "$E2E_DIR")
 (cd "$E2E_DIR" && TVR=home "$E2E_BIN" --bogus) </dev/null >/dev/null 2>"$E2E_DIR/err"

@@ -99,7 +99,9 @@ TEST(DosNames, ExtensionsAndSwitches) {
       {"/my dir/x", "/my dir/x.BAK", "/my dir/x"},
   };
   for (const Case& c : cases) {
-    if (c.withBak != nullptr) EXPECT_EQ(WithExtension(c.name, "BAK"), c.withBak) << c.name;
+    if (c.withBak != nullptr) {
+      EXPECT_EQ(WithExtension(c.name, "BAK"), c.withBak) << c.name;
+    }
     EXPECT_EQ(WithoutSwitches(c.name), c.withoutSwitches) << c.name;
   }
 }
