@@ -12,8 +12,10 @@
 #include "platform/printable_text.h"
 #include "platform/real_terminal.h"
 #include "platform/signals.h"
+#include "startup/command_line.h"
 #include "startup/print_command.h"
 #include "startup/program.h"
+#include "startup/start_screens.h"
 
 namespace {
 
@@ -37,16 +39,24 @@ int main(int argc, char** argv) {
 
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
     PrintLines(tvr::UsageLines(), stdout);
-    std::puts("Also: tvrsetup --print [--no-comments] [task | configfile]   tvrsetup --version");
+    PrintLines(tvr::HelpLines(), stdout);
     return 0;
   }
   if (!args.empty() && args[0] == "--version") {
-    std::printf("tvrsetup %s\n", TVRSETUP_VERSION);
+    std::printf("tvrsetup %s\n", std::string(tvr::kVersion).c_str());
     return 0;
   }
   if (!args.empty() && args[0] == "--print") {
     return tvr::PrintConfiguration({args.begin() + 1, args.end()}, tvr::HostEnvironmentVariable,
                                    programPath, stdout, stderr);
+  }
+
+  // An unknown option needs no terminal to be told about.
+  const tvr::CommandLine commandLine =
+      tvr::ParseCommandLine(args, tvr::HostEnvironmentVariable("TASK"));
+  if (!commandLine.unknownOption.empty()) {
+    PrintLines(tvr::UnknownOptionLines(commandLine.unknownOption), stderr);
+    return 1;
   }
 
   tvr::InstallSignalHandlers();

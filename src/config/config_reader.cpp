@@ -1,5 +1,6 @@
 #include "config/config_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/line_functions.h"
 
@@ -256,12 +258,14 @@ void AddDefaultIemsi(Record& r, std::string_view value) {
 
 // Foreground and background of the 18 items in turn; missing words give 0.
 void SetColor(Record& r, std::string_view value) {
+  const std::vector<std::string_view> words = Words(value);
+  const auto number = [&words](std::size_t n) {
+    const std::string_view word = n <= words.size() ? words[n - 1] : std::string_view{};
+    return static_cast<std::uint8_t>(ParseNumber(word).value_or(0));
+  };
   for (std::size_t i = 0; i < kColorItems; ++i) {
-    const int word = static_cast<int>(2 * i) + 1;
-    r.Color[i].foreground =
-        static_cast<std::uint8_t>(ParseNumber(WordAt(value, word)).value_or(0));
-    r.Color[i].background =
-        static_cast<std::uint8_t>(ParseNumber(WordAt(value, word + 1)).value_or(0));
+    r.Color[i].foreground = number(2 * i + 1);
+    r.Color[i].background = number(2 * i + 2);
   }
   r.colourState = kColorTableInUse;
 }
@@ -488,16 +492,69 @@ constexpr bool KeywordsAreUpperCaseAndUnique() {
 }
 static_assert(KeywordsAreUpperCaseAndUnique());
 
-void ApplyLine(Record& record, std::string_view rawLine) {
-  const std::string_view line = TrimLeft(rawLine);
-  const std::string keyword = UpperCase(LineKeyword(line));
-  if (keyword.empty()) return;
-  for (const KeywordRule& rule : kKeywordRules) {
-    if (rule.keyword == keyword) {
-      rule.apply(record, LineRest(line));
-      return;
+// The rules by keyword in an open-addressed table built once: finding the
+// rule of a line costs one hash and a compare or two, however many keywords
+// there are.
+class RuleTable {
+ public:
+  RuleTable() {
+    for (const KeywordRule& rule : kKeywordRules) {
+      std::size_t slot = Hash(rule.keyword);
+      while (slots_[slot] != nullptr) slot = (slot + 1) % kSlots;
+      slots_[slot] = &rule;
     }
   }
+
+  const KeywordRule* Find(std::string_view keyword) const {
+    for (std::size_t slot = Hash(keyword);; slot = (slot + 1) % kSlots) {
+      const KeywordRule* rule = slots_[slot];
+      if (rule == nullptr || rule->keyword == keyword) return rule;
+    }
+  }
+
+ private:
+  // At most half full, so that a search ends soon at an empty slot.
+  static constexpr std::size_t kSlots = 1024;
+  static_assert(std::size(kKeywordRules) * 2 <= kSlots);
+
+  // From the length and the first, second and last two characters: a few
+  // operations per line, and the keywords spread well enough over the slots.
+  static std::size_t Hash(std::string_view keyword) {
+    const auto at = [&keyword](std::size_t i) {
+      return static_cast<std::size_t>(static_cast<unsigned char>(keyword[i]));
+    };
+    const std::size_t n = keyword.size();
+    std::size_t hash = n * 131 + at(0) * 31 + at(n - 1) * 7;
+    if (n > 1) hash = hash * 17 + at(1) * 3 + at(n - 2) * 11;
+    return hash % kSlots;
+  }
+
+  std::array<const KeywordRule*, kSlots> slots_{};
+};
+
+constexpr std::size_t LongestKeyword() {
+  std::size_t longest = 0;
+  for (const KeywordRule& rule : kKeywordRules) longest = std::max(longest, rule.keyword.size());
+  return longest;
+}
+
+void ApplyLine(Record& record, std::string_view rawLine) {
+  static const RuleTable rules;
+  const KeywordSplit split = SplitKeyword(TrimLeft(rawLine));
+  if (split.keyword.empty()) return;
+  // The keyword in upper case, with its ";;" mark, built without allocating:
+  // this runs for every line of the file. A longer one is no keyword.
+  char upper[LongestKeyword()];
+  std::size_t length = 0;
+  if (split.disabled) {
+    upper[length++] = ';';
+    upper[length++] = ';';
+  }
+  if (split.keyword.size() > sizeof upper - length) return;
+  for (const char c : split.keyword) {
+    upper[length++] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  }
+  if (const KeywordRule* rule = rules.Find({upper, length})) rule->apply(record, split.rest);
 }
 
 }  // namespace

@@ -31,6 +31,19 @@ std::uint16_t ReadPart(std::string_view text) {
 
 }  // namespace
 
+bool AddressPartsFit(std::string_view text) {
+  std::uint32_t value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') {
+      value = 0;
+      continue;
+    }
+    value = value * 10 + static_cast<std::uint32_t>(c - '0');
+    if (value > 0xFFFFu) return false;
+  }
+  return true;
+}
+
 std::string FormatAddress(const NetAddress& address) {
   if (address.empty()) return {};
   std::string text = std::to_string(address.zone) + ':' + std::to_string(address.net) + '/' +

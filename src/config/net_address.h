@@ -27,6 +27,11 @@ std::string FormatAddress(const NetAddress& address);
 // Never fails: parts that are not numbers read as 0.
 NetAddress ParseAddress(std::string_view text);
 
+// True when no part of the text (a run of digits) stands for more than 65535,
+// the largest number an address part holds: a field editor refuses the digit
+// that would make a part wrap round to another, valid-looking address.
+bool AddressPartsFit(std::string_view text);
+
 // The non-empty addresses formatted and joined by single blanks.
 std::string FormatAddressList(std::span<const NetAddress> addresses);
 

@@ -144,7 +144,8 @@ void EditEntry(AddressList& list, int entry, int y) {
   list.record.changed = true;
   AkaSlot& slot = list.At(entry);
   std::string address = FormatAddress(slot.address);
-  if (EditText(kAddressX, y, kAddressWidth, kAddressCapacity, address) == EditExit::kEnter) {
+  if (EditChecked(kAddressX, y, kAddressWidth, kAddressCapacity, address, AddressPartsFit) ==
+      EditExit::kEnter) {
     slot.address = ParseAddress(address);
     DrawEditedRow(list, entry, y);
     std::string domain = slot.domain.str();
@@ -161,6 +162,8 @@ void EditAtCursor(AddressList& list) {
 }
 
 void DeleteAtCursor(AddressList& list) {
+  // The rows stay on the screen around the question.
+  RedrawItems();
   if (!ConfirmDelete()) return;
   list.At(list.CursorEntry()) = AkaSlot{};
   list.record.changed = true;

@@ -3,6 +3,7 @@
 #include "forms/colour_clock.h"
 #include "forms/colour_picture.h"
 #include "forms/colour_tables.h"
+#include "platform/clock.h"
 #include "ui/global_keys.h"
 #include "ui/keyboard.h"
 #include "ui/line_functions.h"
@@ -81,7 +82,7 @@ void ColourManager(ConfigRecord& record) {
   for (;;) {
     clock.Update(ColourAttribute(record.Color[0]));
     PresentScreen();
-    const std::optional<PcKey> key = Backend().WaitKey(kKeyPassMs);
+    const std::optional<PcKey> key = Backend().WaitKey(MsUntilNextSecond());
     if (!key) continue;
     if (!key->IsExtended() && key->ch == kCharEsc) break;
     if (HandleKey(record, item, *key)) ShowState(record, item);

@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 
+#include <chrono>
 #include <ctime>
 
 namespace tvr {
@@ -20,5 +21,11 @@ TimeOfDay CurrentTimeOfDay() {
 }
 
 void SetTimeOfDaySource(std::function<TimeOfDay()> source) { Source() = std::move(source); }
+
+int MsUntilNextSecond() {
+  const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+  return static_cast<int>(1000 - ms % 1000);
+}
 
 }  // namespace tvr

@@ -118,6 +118,23 @@ std::optional<std::string> HostPath(std::string_view dosName) {
   return path;
 }
 
+std::string WithExtension(std::string_view name, std::string_view extension) {
+  const std::size_t separator = name.find_last_of("\\/");
+  const std::size_t dot = name.find_last_of('.');
+  const bool hasExtension = dot != std::string_view::npos &&
+                            (separator == std::string_view::npos || dot > separator);
+  return std::string(hasExtension ? name.substr(0, dot) : name) + "." + std::string(extension);
+}
+
+std::string_view WithoutSwitches(std::string_view command) {
+  for (std::size_t i = 1; i < command.size(); ++i) {
+    if (command[i] == '/' && (command[i - 1] == ' ' || command[i - 1] == '\t')) {
+      return Trim(command.substr(0, i));
+    }
+  }
+  return command;
+}
+
 bool DosDirectoryExists(std::string_view dosName) {
   const auto path = HostPath(dosName);
   if (!path) return false;

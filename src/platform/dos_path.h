@@ -30,6 +30,18 @@ bool AddDrivesFromSetting(DriveMap& map, std::string_view setting);
 // The host path for a DOS name, or nullopt when its drive is not mapped.
 std::optional<std::string> HostPath(std::string_view dosName);
 
+// The name with the extension of its last component (the part after its last
+// dot) replaced by extension, or extension added when it has none:
+// ("C:\TVR\TOVRIN1.CFG", "BAK") gives "C:\TVR\TOVRIN1.BAK". A dot in a
+// directory name is no extension.
+std::string WithExtension(std::string_view name, std::string_view extension);
+
+// The file name a command begins with: everything before its first DOS
+// switch, a "/" that follows a blank ("VIEW.EXE /A" gives "VIEW.EXE"), without
+// the blanks before it. A "/" anywhere else separates directories as always,
+// so host paths ("/srv/fido/log/tvr.log") come back whole.
+std::string_view WithoutSwitches(std::string_view command);
+
 // Existence and creation through HostPath.
 bool DosDirectoryExists(std::string_view dosName);
 bool DosFileExists(std::string_view dosName);

@@ -67,10 +67,10 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
-Target ResolveTarget(const std::string& linkedPath) {
+Target ResolveTarget(const std::string& linkedPath, std::optional<mode_t> newFileMode = {}) {
   // A file reached through a symbolic link (a line sharing another line's
   // file) is replaced where it really lies; the link stays a link.
-  Target target{linkedPath, NewFileMode(), {}};
+  Target target{linkedPath, newFileMode ? *newFileMode & 07777 : NewFileMode(), {}};
   struct stat st{};
   if (::lstat(linkedPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
     char resolved[PATH_MAX];
@@ -83,6 +83,18 @@ Target ResolveTarget(const std::string& linkedPath) {
   if (::stat(target.path.c_str(), &st) == 0) {
     if (!S_ISREG(st.st_mode)) {
       target.error = "Not a regular file: " + target.path;
+      return target;
+    }
+    // The rename would replace a read-only file as easily as any other; a
+    // file the user has made read-only is meant to stay as it is. Root may
+    // write every file, so for root the mode alone counts.
+    if ((st.st_mode & 0222) == 0) {
+      errno = EACCES;
+      target.error = Failure("Read-only file", target.path);
+      return target;
+    }
+    if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+      target.error = Failure("Cannot write", target.path);
       return target;
     }
     target.mode = st.st_mode & 07777;
@@ -162,8 +174,27 @@ bool WriteAll(int fd, std::string_view contents) {
   return true;
 }
 
-ReplaceResult ReplaceFile(const std::string& targetPath, std::string_view contents) {
-  const Target target = ResolveTarget(targetPath);
+std::string WhyNotReplaceable(const std::string& targetPath) {
+  return ResolveTarget(targetPath).error;
+}
+
+bool ReadAll(int fd, std::string& bytes) {
+  bytes.clear();
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+ReplaceResult ReplaceFile(const std::string& targetPath, std::string_view contents,
+                          std::optional<mode_t> newFileMode) {
+  const Target target = ResolveTarget(targetPath, newFileMode);
   if (!target.error.empty()) return {false, false, target.error};
   return ReplaceThroughScratch(target, contents);
 }

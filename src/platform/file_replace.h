@@ -8,6 +8,7 @@
 #include <sys/types.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,11 +27,19 @@ struct ReplaceResult {
 // file beside it (the target's own name with a unique suffix, never a name
 // made from a dot in a directory name) is written, flushed and renamed over
 // it. The target keeps its permission bits; a new file gets the usual ones
-// (0666 less the umask). A target that is a symbolic link has the file it
-// points to replaced. A target that exists but is not a regular file (a
-// directory, a FIFO, a device, a socket) is refused. On failure the target
-// is as it was and no temporary file is left behind.
-ReplaceResult ReplaceFile(const std::string& targetPath, std::string_view contents);
+// (0666 less the umask), or newFileMode when given. A target that is a
+// symbolic link has the file it points to replaced. A target that exists but
+// is not a regular file (a directory, a FIFO, a device, a socket), or that the
+// user may not write (no write permission, or mode 0444 even for root), is
+// refused. On failure the target is as it was and no temporary file is left
+// behind.
+ReplaceResult ReplaceFile(const std::string& targetPath, std::string_view contents,
+                          std::optional<mode_t> newFileMode = std::nullopt);
+
+// Why the file at targetPath could not be replaced (the refusals above, with
+// the system's reason); empty when nothing stands in the way that can be seen
+// before trying. A missing file can be replaced.
+std::string WhyNotReplaceable(const std::string& targetPath);
 
 // Writes contents into the open temporary file (fd, at hostPath), flushes it,
 // and moves it to targetPath; otherwise as ReplaceFile.
@@ -39,6 +48,8 @@ ReplaceResult ReplaceFileWith(int temporaryFd, const std::string& temporaryPath,
 
 // Writes all of contents to fd; false on any error (a full disk included).
 bool WriteAll(int fd, std::string_view contents);
+// Reads fd from its position to the end into bytes; false on an error (errno set).
+bool ReadAll(int fd, std::string& bytes);
 
 // The system calls a replacement goes through. Tests put their own in to
 // fail any step with any error; each call sets errno as the system would.

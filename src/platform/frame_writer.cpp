@@ -20,10 +20,11 @@ constexpr std::string_view kShowCursor = "\x1b[?25h";
 
 // What an attribute asks of the terminal, in SGR terms.
 struct Sgr {
-  int fg = 39;
-  int bg = 49;
+  int fg = 0;  // 0: no colour code (a terminal without colours)
+  int bg = 0;
   bool bold = false;
   bool blink = false;
+  bool reverse = false;
 };
 
 Sgr SgrOf(std::uint8_t attr, const FrameStyle& style) {
@@ -31,6 +32,12 @@ Sgr SgrOf(std::uint8_t attr, const FrameStyle& style) {
   const int bg = (attr >> 4) & 0x07;
   const bool blinkBit = (attr & 0x80) != 0;
   Sgr sgr;
+  if (!style.colours) {
+    sgr.bold = fg >= 8;
+    sgr.reverse = bg != 0;
+    sgr.blink = blinkBit && style.blink == BlinkStyle::Blink;
+    return sgr;
+  }
   if (style.brightColours) {
     sgr.fg = (fg < 8 ? 30 : 90) + kAnsiOfPc[fg & 7];
   } else {
@@ -55,7 +62,7 @@ void AppendCode(std::string& out, bool& first, int code) {
 
 std::size_t CursorPositionLength(int x, int y) {
   // "\e[" row ";" column "H", the column left out when it is the first.
-  const auto digits = [](int n) { return n >= 10 ? 2u : 1u; };
+  const auto digits = [](int n) { return std::to_string(n).size(); };
   return 3 + digits(y + 1) + (x == 0 ? 0 : 1 + digits(x + 1));
 }
 
@@ -65,8 +72,11 @@ std::string TooSmallMessage(int columns, int rows) {
   // The longest wording that still fits on one line of the terminal.
   const std::string size = std::to_string(columns) + "x" + std::to_string(rows);
   const std::string wordings[] = {
-      "tvrsetup needs a terminal of at least 80x25; this one is " + size + ". Please enlarge it.",
-      "Please enlarge the terminal to 80x25 (now " + size + ").",
+      "tvrsetup needs a terminal of at least 80x25; this one is " + size +
+          ". Enlarge the window or use a smaller font; Ctrl-C leaves.",
+      "Please enlarge the terminal to 80x25 (now " + size + "). Ctrl-C leaves.",
+      "Enlarge the terminal to 80x25 (now " + size + "); Ctrl-C leaves.",
+      "Enlarge to 80x25; Ctrl-C leaves",
       "Enlarge to 80x25",
   };
   for (const std::string& wording : wordings) {
@@ -76,6 +86,13 @@ std::string TooSmallMessage(int columns, int rows) {
 }
 
 FrameWriter::FrameWriter(FrameStyle style) : style_(std::move(style)) {}
+
+void FrameWriter::SetOrigin(int x, int y) {
+  if (x == originX_ && y == originY_) return;
+  originX_ = x;
+  originY_ = y;
+  Invalidate();
+}
 
 void FrameWriter::Invalidate() {
   shown_.reset();
@@ -89,7 +106,9 @@ std::string FrameWriter::Render(const CellGrid& grid, const CursorState& cursor)
   const bool full = !shown_;
   if (full) {
     out += kClearScreen;
-    termX_ = termY_ = 0;
+    // The terminal's home is the screen's top-left cell only without a margin.
+    const bool atHome = originX_ == 0 && originY_ == 0;
+    termX_ = termY_ = atHome ? 0 : -1;
     sgr_ = -1;
   }
   for (int y = 0; y < kScreenRows; ++y) {
@@ -119,7 +138,7 @@ std::string FrameWriter::RenderTooSmall(int columns, int rows) {
 
 void FrameWriter::MoveTo(std::string& out, const CellGrid& grid, int x, int y) {
   if (termX_ == x && termY_ == y) return;
-  std::size_t best = CursorPositionLength(x, y);
+  std::size_t best = CursorPositionLength(originX_ + x, originY_ + y);
   enum class Way { Position, Forward, Rewrite } way = Way::Position;
   if (termY_ == y && termX_ >= 0 && x > termX_) {
     const int gap = x - termX_;
@@ -146,10 +165,10 @@ void FrameWriter::MoveTo(std::string& out, const CellGrid& grid, int x, int y) {
   switch (way) {
     case Way::Position:
       out += "\x1b[";
-      AppendNumber(out, y + 1);
-      if (x != 0) {
+      AppendNumber(out, originY_ + y + 1);
+      if (originX_ + x != 0) {
         out.push_back(';');
-        AppendNumber(out, x + 1);
+        AppendNumber(out, originX_ + x + 1);
       }
       out.push_back('H');
       break;
@@ -176,12 +195,14 @@ void FrameWriter::SetAttribute(std::string& out, std::uint8_t attr) {
     AppendCode(out, first, 0);
     if (next.bold) AppendCode(out, first, 1);
     if (next.blink) AppendCode(out, first, 5);
-    AppendCode(out, first, next.fg);
-    AppendCode(out, first, next.bg);
+    if (next.reverse) AppendCode(out, first, 7);
+    if (next.fg != 0) AppendCode(out, first, next.fg);
+    if (next.bg != 0) AppendCode(out, first, next.bg);
   } else {
     const Sgr last = SgrOf(static_cast<std::uint8_t>(sgr_), style_);
     if (next.bold != last.bold) AppendCode(out, first, next.bold ? 1 : 22);
     if (next.blink != last.blink) AppendCode(out, first, next.blink ? 5 : 25);
+    if (next.reverse != last.reverse) AppendCode(out, first, next.reverse ? 7 : 27);
     if (next.fg != last.fg) AppendCode(out, first, next.fg);
     if (next.bg != last.bg) AppendCode(out, first, next.bg);
   }

@@ -20,12 +20,17 @@ enum class BlinkStyle {
 struct FrameStyle {
   bool utf8 = true;            // CP437 as Unicode; else the ASCII stand-ins
   bool brightColours = true;   // SGR 90-97; else bright foregrounds are bold
+  // False on a terminal without colours: no colour codes at all; a cell on a
+  // background other than black is shown in reverse video, a bright
+  // foreground in bold.
+  bool colours = true;
   BlinkStyle blink = BlinkStyle::Blink;
   std::string lineCursor = "\x1b[6 q";   // insert mode: a bar
   std::string blockCursor = "\x1b[2 q";  // overwrite mode: a block
 };
 
-// The line shown instead of the screen on a terminal below 80 x 25.
+// The line shown instead of the screen on a terminal below 80 x 25: how to
+// get the size, and that Ctrl-C leaves.
 std::string TooSmallMessage(int columns, int rows);
 
 class FrameWriter {
@@ -43,6 +48,10 @@ class FrameWriter {
   // Clears the terminal and shows TooSmallMessage; the next Render redraws all.
   std::string RenderTooSmall(int columns, int rows);
 
+  // Where the screen's top-left cell lies on the terminal (0-based); a
+  // terminal larger than the screen shows it centred. A change redraws all.
+  void SetOrigin(int x, int y);
+
   const FrameStyle& Style() const { return style_; }
 
  private:
@@ -52,6 +61,7 @@ class FrameWriter {
   void PlaceCursor(std::string& out, const CursorState& cursor);
 
   FrameStyle style_;
+  int originX_ = 0, originY_ = 0;
   std::optional<CellGrid> shown_;         // nullopt: the terminal's contents are unknown
   int termX_ = -1, termY_ = -1;           // where the terminal's cursor is; -1 unknown
   int sgr_ = -1;                          // attribute the terminal draws in; -1 unknown

@@ -28,6 +28,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"C-End", PcKey::Extended(scan::kCtrlEnd)},
     {"C-PgUp", PcKey::Extended(scan::kCtrlPgUp)},
     {"C-PgDn", PcKey::Extended(scan::kCtrlPgDn)},
+    {"NotInCodePage", PcKey::Extended(scan::kNotInCodePage)},  // a typed "€"
 };
 
 }  // namespace

@@ -27,6 +27,9 @@ class HeadlessTerminal : public TerminalBackend {
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
   void Beep() override { ++beeps_; }
+  bool HasColours() const override { return colours_; }
+  // Plays a terminal without colours (vt100).
+  void SetColours(bool on) { colours_ = on; }
   // Time passes at once; the pauses are only counted.
   void Pause(int ms) override { pausedMs_ += ms; }
   int PausedMs() const { return pausedMs_; }
@@ -77,6 +80,7 @@ class HeadlessTerminal : public TerminalBackend {
   int idleWaits_ = 0;
   int pausedMs_ = 0;
   int idleBudget_ = 0;
+  bool colours_ = true;
 };
 
 // Parses one key name of the script syntax ("Enter", "S-F1", "A-x", ...).

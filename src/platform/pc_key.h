@@ -75,6 +75,10 @@ constexpr std::uint8_t AltLetter(char c) {
   if (c >= 'A' && c <= 'Z') return table[c - 'A'];
   return 0;
 }
+// A typed character that code page 437 has no cell for ("€"): no PC key has
+// this code, so the field editors refuse it with the beep and every other
+// key loop passes over it.
+inline constexpr std::uint8_t kNotInCodePage = 0xFF;
 }  // namespace scan
 
 }  // namespace tvr

@@ -7,8 +7,10 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string_view>
 
@@ -72,13 +74,18 @@ termios RawModes(termios modes) {
   return modes;
 }
 
-// Terminals whose terminfo says 8 colours but which show SGR 90-97 as the
-// bright colours; elsewhere bright foregrounds are sent as bold.
-bool ShowsBrightColours(const TerminfoCaps& caps, std::string_view term) {
-  if (!caps.found || caps.colours >= 16) return true;
-  return term.starts_with("screen") || term.starts_with("tmux") || term.starts_with("linux") ||
-         term.starts_with("rxvt");
-}
+// Colours as terminfo gives them: SGR 90-97 only where it has 16 colours or
+// more, bold plus the base colour with fewer, no colours at all without any.
+// An unknown type is taken for the xterm it most likely is.
+bool ShowsBrightColours(const TerminfoCaps& caps) { return !caps.found || caps.colours >= 16; }
+bool ShowsColours(const TerminfoCaps& caps) { return !caps.found || caps.colours >= 8; }
+
+// xterm's window operation "resize to rows;columns": asked once at start of a
+// terminal that is too small, before the request to enlarge it is shown.
+constexpr std::string_view kResizeTo80x25 = "\x1b[8;25;80t";
+
+// Ctrl-C, the one key taken while the screen cannot be seen.
+constexpr PcKey kCtrlC = PcKey::Char(3);
 
 bool LocaleIsUtf8() {
   // Asked of the environment's locale without changing the program's own.
@@ -155,7 +162,8 @@ std::unique_ptr<RealTerminal> RealTerminal::Open(const RealTerminalOptions& opti
 
   FrameStyle style;
   style.utf8 = options.utf8;
-  style.brightColours = ShowsBrightColours(caps, options.term);
+  style.brightColours = ShowsBrightColours(caps);
+  style.colours = ShowsColours(caps);
   style.lineCursor = shapes.line;
   style.blockCursor = shapes.block;
   state->writer = FrameWriter(style);
@@ -173,6 +181,9 @@ std::unique_ptr<RealTerminal> RealTerminal::Open(const RealTerminalOptions& opti
   std::unique_ptr<RealTerminal> terminal(new RealTerminal(std::move(state)));
   terminal->Enter();
   terminal->ReadSize();
+  if (terminal->TooSmall() && options.term.starts_with("xterm")) {
+    terminal->Write(std::string(kResizeTo80x25));
+  }
   return terminal;
 }
 
@@ -197,13 +208,22 @@ void RealTerminal::Enter() {
 }
 
 void RealTerminal::ReadSize() {
+  State& s = *state_;
   winsize size{};
-  if (ioctl(state_->options.outFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 &&
-      size.ws_row > 0) {
-    state_->columns = size.ws_col;
-    state_->rows = size.ws_row;
+  if (ioctl(s.options.outFd, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    s.columns = size.ws_col;
+    s.rows = size.ws_row;
   }
+  // A larger terminal shows the screen in its middle.
+  s.writer.SetOrigin(std::max(s.columns - kScreenColumns, 0) / 2,
+                     std::max(s.rows - kScreenRows, 0) / 2);
 }
+
+bool RealTerminal::TooSmall() const {
+  return state_->columns < kScreenColumns || state_->rows < kScreenRows;
+}
+
+bool RealTerminal::HasColours() const { return state_->writer.Style().colours; }
 
 void RealTerminal::Present(const CellGrid& grid, const CursorState& cursor) {
   state_->grid = grid;
@@ -214,7 +234,7 @@ void RealTerminal::Present(const CellGrid& grid, const CursorState& cursor) {
 
 void RealTerminal::Draw() {
   State& s = *state_;
-  if (s.columns < kScreenColumns || s.rows < kScreenRows) {
+  if (TooSmall()) {
     if (!s.tooSmallShown) Write(s.writer.RenderTooSmall(s.columns, s.rows));
     s.tooSmallShown = true;
     return;
@@ -247,7 +267,12 @@ std::optional<PcKey> RealTerminal::WaitKey(int timeoutMs) {
   for (;;) {
     ThrowIfTerminationPending();
     HandleWakeups();
-    if (auto key = s.decoder.Next()) return key;
+    // Keys never act on a screen the user cannot see; only Ctrl-C is taken,
+    // and ends the program as an interrupt does.
+    while (auto key = s.decoder.Next()) {
+      if (!TooSmall()) return key;
+      if (*key == kCtrlC) throw TerminatedBySignal{SIGINT};
+    }
     const std::int64_t left = deadline - NowMs();
     if (left <= 0) return std::nullopt;  // bytes still undecided stay buffered
     int wait = static_cast<int>(left);

@@ -33,6 +33,7 @@ class RealTerminal : public TerminalBackend {
   void Suspend() override;
   void Resume() override;
   void Beep() override;
+  bool HasColours() const override;
 
   // The terminal's size as last learned.
   int Columns() const;
@@ -43,6 +44,7 @@ class RealTerminal : public TerminalBackend {
   explicit RealTerminal(std::unique_ptr<State> state);
   void Enter();
   void ReadSize();
+  bool TooSmall() const;
   void Draw();
   void HandleWakeups();
   void Write(const std::string& bytes);

@@ -86,7 +86,7 @@ std::optional<PcKey> CharToPcKey(char32_t cp, unsigned mods) {
   if (cp == 0) return std::nullopt;  // NUL cannot be a plain character
   if (cp < 0x80) return PcKey::Char(static_cast<std::uint8_t>(cp));
   if (const auto cell = UnicodeToCp437(cp)) return PcKey::Char(*cell);
-  return std::nullopt;
+  return PcKey::Extended(scan::kNotInCodePage);
 }
 
 }  // namespace

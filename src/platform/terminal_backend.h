@@ -30,6 +30,10 @@ class TerminalBackend {
   // Sounds the error beep.
   virtual void Beep() = 0;
 
+  // False for a terminal that shows no colours (vt100): the program then
+  // uses the monochrome palette, as the MONO option asks.
+  virtual bool HasColours() const { return true; }
+
   // Lets time pass without reading keys (a message that stays for a while).
   virtual void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 };

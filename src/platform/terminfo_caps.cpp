@@ -68,7 +68,8 @@ TerminfoCaps LoadTerminfo(const std::string& term, int fd) {
   }
   caps.found = true;
   const int colours = tigetnum(const_cast<char*>("colors"));
-  if (colours > 0) caps.colours = colours;
+  // A type without the capability (vt100) has no colours at all.
+  caps.colours = colours > 0 ? colours : 0;
   caps.enterFullScreen = StringCapability("smcup");
   caps.exitFullScreen = StringCapability("rmcup");
   caps.keypadOn = StringCapability("smkx");

@@ -11,7 +11,7 @@ namespace tvr {
 
 struct TerminfoCaps {
   bool found = false;  // the database knows the type
-  int colours = 8;
+  int colours = 8;  // 0 when the type has no colours
   std::string enterFullScreen;  // smcup
   std::string exitFullScreen;   // rmcup
   std::string keypadOn;         // smkx

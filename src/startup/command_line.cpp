@@ -31,9 +31,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args,
     first = fromTask.empty() ? "1" : fromTask;
   }
 
+  if (const std::string upper = UpperCase(first); upper == "/EVT" || upper == "/ENH") return result;
   if (const auto number = ParseDecimal(first)) {
     if (*number < 0 || *number > 99) return result;
     result.task = static_cast<int>(*number);
+  } else if (first.starts_with('-')) {
+    result.unknownOption = first;
+    return result;
   } else {
     result.directPath = first;
     result.task = 0;

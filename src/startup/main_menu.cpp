@@ -1,7 +1,11 @@
 #include "startup/main_menu.h"
 
+#include <csignal>
+
 #include "platform/memory.h"
+#include "platform/signals.h"
 #include "startup/find_setting.h"
+#include "startup/main_file_save.h"
 #include "startup/menu_bar.h"
 #include "startup/save_and_exit.h"
 #include "startup/setup_dispatch.h"
@@ -59,26 +63,27 @@ void OpenSetupFrame() {
 // Returns how the program ends, or nothing when it goes on.
 std::optional<ProgramExit> QuitProgram(Session& session) {
   session.record->quitRequested = true;
-  if (AskKeepChanges(*session.record)) return EndSession(session);
+  if (AskKeepChanges(*session.record)) {
+    SessionEnd end = EndSession(session);
+    if (end.ended) return std::move(end.exit);
+  }
   session.record->quitRequested = false;
   return std::nullopt;
 }
 
 // Ends the session for Change Line or Direct CFG; false when the user
-// cancelled (the session goes on) or the save failed (exit set).
-bool EndSessionForRestart(Session& session, std::optional<ProgramExit>& exit) {
+// cancelled or the save failed: the session goes on.
+bool EndSessionForRestart(Session& session) {
   session.record->quitRequested = false;
   if (!AskKeepChanges(*session.record)) return false;
-  exit = EndSession(session);
-  return !exit;
+  return EndSession(session).ended;
 }
 
 std::optional<ProgramExit> ChangeLine(SetupState& state, Session& session) {
   OpenSetupFrame();
-  std::optional<ProgramExit> exit;
-  if (!EndSessionForRestart(session, exit)) {
+  if (!EndSessionForRestart(session)) {
     CloseWindow(true);
-    return exit;
+    return std::nullopt;
   }
   OpenTitledBox(4, 8, 26, 12, kBoxAttr, kTitleAttr, "Line");
   WriteAt(9, 10, "Line     : ", Colors().Black, Colors().LightGray);
@@ -97,10 +102,9 @@ std::optional<ProgramExit> ChangeLine(SetupState& state, Session& session) {
 
 std::optional<ProgramExit> DirectCfg(SetupState& state, Session& session) {
   OpenSetupFrame();
-  std::optional<ProgramExit> exit;
-  if (!EndSessionForRestart(session, exit)) {
+  if (!EndSessionForRestart(session)) {
     CloseWindow(true);
-    return exit;
+    return std::nullopt;
   }
   WriteAt(1, 24, "Override the default TVR-Path and line. e.g. F:\\LINE1\\TOVRIN.CFG",
           Colors().Black, Colors().LightGray);
@@ -119,7 +123,7 @@ std::optional<ProgramExit> DirectCfg(SetupState& state, Session& session) {
 void ShowInformation() {
   const Palette& c = Colors();
   OpenTitledBox(21, 5, 56, 14, kBoxAttr, kTitleAttr, "Information");
-  WriteAt(28, 6, "Tvr-Setup Version 1.1h", c.Black, c.LightGray);
+  WriteAt(28, 6, "Tvr-Setup Version " + std::string(kVersion), c.Black, c.LightGray);
   WriteAt(29, 7, "Setup for Tovrin 1.0");
   WriteAt(25, 11, "Compiled on 07.01.1997 11:11", c.Cyan, c.LightGray);
   WriteAt(26, 13, "Free Memory : " + std::to_string(FreeMemory().total) + " Bytes", c.Black,
@@ -216,6 +220,15 @@ ProgramExit RunMainMenu(SetupState& state, Session& session) {
       }
       if (exit) return *exit;
     }
+  } catch (const TerminatedBySignal& signal) {
+    if (session.IsOpen()) {
+      // A hang-up or a termination request must not lose the edits: they go
+      // to the .SAV file, never into the main file. An interrupt is the
+      // user's own wish to leave without saving.
+      if (signal.signo == SIGHUP || signal.signo == SIGTERM) SaveForHangup(session);
+      DiscardSession(session);
+    }
+    throw;
   } catch (...) {
     if (session.IsOpen()) DiscardSession(session);
     throw;

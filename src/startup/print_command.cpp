@@ -28,6 +28,9 @@ int PrintConfiguration(const std::vector<std::string>& args, const EnvironmentLo
   }
   const CommandLine commandLine =
       ParseCommandLine(rest, environment ? environment("TASK") : std::nullopt);
+  if (!commandLine.unknownOption.empty()) {
+    std::fprintf(err, "tvrsetup: unknown option %s\n", commandLine.unknownOption.c_str());
+  }
   if (!commandLine.valid || rest.size() > 1) {
     std::fputs("usage: tvrsetup --print [--no-comments] [task | configfile]\n", err);
     return 1;

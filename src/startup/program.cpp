@@ -35,6 +35,7 @@ ProgramExit RunTvrsetup(const ProgramArguments& arguments, TerminalBackend& back
 
   state.environment = arguments.environment;
   state.programPath = arguments.programPath;
+  state.monochromeTerminal = !backend.HasColours();
   // Forms open files (the info texts) in the external editor of the session,
   // for as long as this run's state lives.
   ResetLastFreeFileName();
@@ -48,7 +49,10 @@ ProgramExit RunTvrsetup(const ProgramArguments& arguments, TerminalBackend& back
   const auto taskVariable =
       state.environment ? state.environment("TASK") : std::optional<std::string>{};
   const CommandLine commandLine = ParseCommandLine(arguments.args, taskVariable);
-  if (!commandLine.valid) return UsageExit();
+  if (!commandLine.valid) {
+    return commandLine.unknownOption.empty() ? UsageExit()
+                                             : UnknownOptionExit(commandLine.unknownOption);
+  }
   state.task = commandLine.task;
   state.directPath = commandLine.directPath;
 

@@ -1,9 +1,10 @@
 #include "startup/save_and_exit.h"
 
 #include "config/config_writer.h"
-#include "platform/file_replace.h"
+#include "startup/main_file_save.h"
 #include "ui/keyboard.h"
 #include "ui/line_functions.h"
+#include "ui/messages.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -26,23 +27,16 @@ bool AskKeepChanges(ConfigRecord& record) {
   WriteAt(OutputX(), 24, " Y ", c.Red, c.LightGray);
   WriteAt(OutputX(), 24, "to make them permanent", c.Black, c.LightGray);
   Beep();
-  PcKey key;
-  for (;;) {
-    key = ReadKey();
-    if (!key.IsExtended() && (key.ch == 'Y' || key.ch == 'y' || key.ch == 'N' ||
-                              key.ch == 'n' || key.ch == kCharEsc)) {
-      break;
-    }
-    Beep();
-  }
+  const std::uint8_t answer = WaitForYesNo();
   CloseWindow(true);
-  record.saveConfirmed = key.ch == 'Y' || key.ch == 'y';
-  return key.ch != kCharEsc;
+  record.saveConfirmed = answer == 'Y';
+  return answer != kCharEsc;
 }
 
-std::optional<ProgramExit> EndSession(Session& session) {
+SessionEnd EndSession(Session& session) {
   ConfigRecord& record = *session.record;
   if (record.saveConfirmed) {
+    if (!MayReplaceMainFile(session)) return {};
     WriteAt(0, 24, PadRight(" Writing Configfile...", 68), MenuColor().progressFg,
             Colors().LightGray);
     PresentScreen();
@@ -51,18 +45,10 @@ std::optional<ProgramExit> EndSession(Session& session) {
     CloseMainFile(session);
     ShowErasingTempdata();
     // Saved under exactly the name start-up opened; the old file stays whole
-    // until the new one is on disk.
-    const ReplaceResult replaced =
-        ReplaceFileWith(session.temporary.fd(), session.temporary.path(), session.mainHostPath,
-                        contents);
+    // until the new one is on disk. A failure keeps the session, so that the
+    // user can mend the cause and save again, or leave without saving.
+    if (!SaveMainFile(session, contents)) return {};
     session.temporary.Close();
-    if (!replaced.ok) {
-      session.record.reset();
-      return EndWithText(1, {"Error    : Unable to save File.", "Filename : " + session.mainName,
-                             "Reason   : " + replaced.error,
-                             replaced.replacedButUnsafe ? "The new file is in place."
-                                                        : "The file has been left as it was."});
-    }
   } else {
     CloseMainFile(session);
     ShowErasingTempdata();
@@ -71,13 +57,13 @@ std::optional<ProgramExit> EndSession(Session& session) {
 
   const bool quit = record.quitRequested;
   session.record.reset();
-  if (!quit) return std::nullopt;
+  if (!quit) return {true, std::nullopt};
   LineCursor();
   SetTextAttr(Attr(Colors().LightGray, Colors().Black));
   ClearScreen();
   WriteText(" \r\n");
   PresentScreen();
-  return ProgramExit{0, {}, false};
+  return {true, ProgramExit{0, {}, false}};
 }
 
 }  // namespace tvr

@@ -13,10 +13,18 @@ namespace tvr {
 // False when the user cancelled with Esc. Sets the save confirmed flag.
 bool AskKeepChanges(ConfigRecord& record);
 
-// Writes or discards as the save confirmed flag says and releases the record.
-// Returns how the program ends: when the quit requested flag is set (exit code
-// 0), or when saving failed (non-zero, the old file left as it was). Returns
-// nothing when the caller is to start the next session.
-std::optional<ProgramExit> EndSession(Session& session);
+// How EndSession left the session.
+struct SessionEnd {
+  // False: the save was declined or failed (shown in a box); the session goes
+  // on with the record, its changes and both files as they were.
+  bool ended = false;
+  // When the session ended with the quit requested flag set: how the program
+  // ends (exit code 0). Nothing when the caller is to start the next session.
+  std::optional<ProgramExit> exit;
+};
+
+// Writes or discards as the save confirmed flag says and, unless the save
+// failed, releases the record.
+SessionEnd EndSession(Session& session);
 
 }  // namespace tvr

@@ -1,11 +1,18 @@
 #include "startup/session.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "config/config_reader.h"
 #include "platform/dos_path.h"
 #include "platform/signals.h"
 #include "platform/regular_file.h"
 #include "startup/setup_options.h"
+#include "ui/control_file.h"
+#include "ui/keyboard.h"
+#include "ui/line_functions.h"
 #include "ui/line_source.h"
+#include "ui/messages.h"
 #include "ui/palette.h"
 #include "ui/screen.h"
 
@@ -40,6 +47,27 @@ bool ReadWithProgress(Session& session) {
   });
   WriteAt(0, 24, std::string(30, ' '), c.Black, c.LightGray);
   return ok;
+}
+
+// The system's reason for the failure that just happened, or what stands for
+// it when the failure set none.
+std::string Reason(int error, std::string_view otherwise) {
+  return error != 0 ? std::strerror(error) : std::string(otherwise);
+}
+
+// A session cut off by a hang-up left its changes beside the main file: say
+// so before the menu covers the help line.
+void ReportHangupSave(const Session& session) {
+  const std::string saved = HangupSaveName(session);
+  const auto savedPath = HostPath(saved);
+  if (!savedPath || *savedPath == session.mainHostPath || !DosFileExists(saved)) return;
+  const std::size_t separator = saved.find_last_of("\\/");
+  const std::string base = separator == std::string::npos ? saved : saved.substr(separator + 1);
+  const Palette& c = Colors();
+  const std::string notice = base + " keeps a cut-off session's edits.";
+  WriteAt(1, 24, PadRight(Truncate(notice, 44), 45) + std::string(kPressAnyKey), c.Black,
+          c.LightGray);
+  PressAnyKey();
 }
 
 }  // namespace
@@ -89,25 +117,39 @@ std::optional<ProgramExit> StartSession(SetupState& state, Session& session) {
 
   const auto mainPath = HostPath(session.mainName);
   std::string refused;
+  errno = 0;
   if (mainPath) session.mainFile = OpenOrCreateForReading(*mainPath, refused);
   if (session.mainFile == nullptr && !refused.empty()) {
     return fail(EndWithText(1, {"Error    : Unable to read File.", "Filename : " + session.mainName,
                                 "Reason   : " + refused}));
   }
-  if (session.mainFile == nullptr) return fail(UnableToCreateExit(session.mainName));
+  if (session.mainFile == nullptr) {
+    return fail(UnableToCreateExit(session.mainName,
+                                   mainPath ? Reason(errno, "") : std::string(kDriveNotMappedReason)));
+  }
   session.mainHostPath = *mainPath;
+  session.mainStamp = StampOfOpenFile(fileno(session.mainFile));
+  session.keepBackup = state.setupOptions.str().find("NOBAK") == std::string::npos;
 
   const auto temporaryPath = HostPath(session.temporaryName);
   // A direct path may name the temporary file itself: emptying the temporary
   // file would then destroy the configuration that is about to be read.
   if (temporaryPath && NamesOpenFile(*temporaryPath, session.mainFile)) {
-    return fail(UnableToCreateExit(session.temporaryName));
+    return fail(UnableToCreateExit(session.temporaryName,
+                                   "It is the configuration file itself"));
   }
+  errno = 0;
   const LockedFile::Status status = temporaryPath
                                         ? LockedFile::Open(*temporaryPath, session.temporary)
                                         : LockedFile::Status::CannotCreate;
+  const int openError = errno;
   if (status == LockedFile::Status::InUse) return fail(FileInUseExit(session.temporaryName));
-  if (status != LockedFile::Status::Ok) return fail(UnableToCreateExit(session.temporaryName));
+  if (status != LockedFile::Status::Ok) {
+    return fail(UnableToCreateExit(
+        session.temporaryName,
+        temporaryPath ? Reason(openError, "Not a file of its own (a link to another file)")
+                      : std::string(kDriveNotMappedReason)));
+  }
 
   bool readOk = false;
   try {
@@ -123,7 +165,12 @@ std::optional<ProgramExit> StartSession(SetupState& state, Session& session) {
                                 "Filename : " + session.mainName}));
   }
   DrawStatusLine(state);
+  ReportHangupSave(session);
   return std::nullopt;
+}
+
+std::string HangupSaveName(const Session& session) {
+  return WithExtension(session.mainName, "SAV");
 }
 
 void DiscardSession(Session& session) {

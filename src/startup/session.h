@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/config_record.h"
+#include "platform/file_stamp.h"
 #include "platform/session_lock.h"
 #include "startup/setup_state.h"
 #include "startup/start_screens.h"
@@ -19,8 +20,10 @@ struct Session {
   std::string mainName;        // as the program names it (DOS form)
   std::string mainHostPath;    // where it lies on the host
   std::FILE* mainFile = nullptr;
+  FileStamp mainStamp;         // the main file as it was read
   std::string temporaryName;   // home directory + TOVRIN<task>.CF~
   LockedFile temporary;
+  bool keepBackup = true;      // a save keeps the old file as .BAK (off with NOBAK)
 
   bool IsOpen() const { return record != nullptr; }
 };
@@ -41,6 +44,10 @@ void CloseMainFile(Session& session);
 // progress line and draws the status line. On failure nothing is left open
 // and the exit to end the program with is returned.
 std::optional<ProgramExit> StartSession(SetupState& state, Session& session);
+
+// The file beside the main configuration file that a session ended by a
+// hang-up leaves its changes in: the main file's name with the extension .SAV.
+std::string HangupSaveName(const Session& session);
 
 // Ends a session without saving: the temporary file is deleted, the main
 // configuration file closed untouched and the record released.

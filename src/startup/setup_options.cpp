@@ -49,10 +49,7 @@ std::string Env(const SetupState& state, std::string_view name) {
 }  // namespace
 
 std::string OptionsFileName(const std::string& programPath, const std::string& extension) {
-  const std::size_t slash = programPath.find_last_of('/');
-  const std::size_t dot = programPath.find_last_of('.');
-  const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-  return (hasExtension ? programPath.substr(0, dot) : programPath) + "." + extension;
+  return WithExtension(programPath, extension);
 }
 
 bool ReadEnvironment(SetupState& state) {
@@ -74,6 +71,11 @@ bool ReadEnvironment(SetupState& state) {
     }
   }
 
+  // Without TVREDIT the editor a Linux user has named for every program.
+  for (const char* fallback : {"VISUAL", "EDITOR"}) {
+    if (values.editorCommand.find_first_not_of(' ') != std::string::npos) break;
+    values.editorCommand = Env(state, fallback);
+  }
   state.editorCommand = values.editorCommand;
   std::string home = values.homeDirectory;
   // Cut, the name would be another directory, whose files would be read and
@@ -87,7 +89,7 @@ bool ReadEnvironment(SetupState& state) {
   state.setupOptions = UpperCase(values.setupOptions);
 
   const std::string& options = state.setupOptions.str();
-  state.mono = options.find("MONO") != std::string::npos;
+  state.mono = options.find("MONO") != std::string::npos || state.monochromeTerminal;
   SelectPalette(state.mono);
   // Nothing to release on this host: SLICE is accepted and only remembered.
   state.slice = options.find("SLICE") != std::string::npos;

@@ -12,9 +12,10 @@ namespace tvr {
 inline constexpr std::size_t kMaxHomeDirectory = 128;
 
 // Reads the options for the state's task into it, normalises the home
-// directory, chooses the palette and sets the drive map. False, with the
-// state's home directory left as it was, when TVR is longer than
-// kMaxHomeDirectory.
+// directory, chooses the palette and sets the drive map. Without TVREDIT in
+// the environment or the options files the editor is VISUAL, else EDITOR.
+// False, with the state's home directory left as it was, when TVR is longer
+// than kMaxHomeDirectory.
 bool ReadEnvironment(SetupState& state);
 
 // The names of the two options files for a program file: the extension (or,

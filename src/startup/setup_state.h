@@ -27,6 +27,7 @@ struct SetupState {
   BoundedString<129> homeDirectory;
   BoundedString<128> setupOptions;     // TVRSETUP, upper case
   bool mono = false;
+  bool monochromeTerminal = false;     // the terminal shows no colours: as MONO
   bool slice = false;
 
   // Where the program file lies (for the options files beside it).

@@ -7,7 +7,6 @@ namespace tvr {
 
 namespace {
 
-constexpr std::string_view kTitle = " Tovrin Setup - V1.1h ";
 constexpr std::uint8_t kDesktopChar = 0xB0;
 constexpr std::uint8_t kMoreMark = 0x10;
 
@@ -23,7 +22,7 @@ void ShowTitleScreen() {
   FillRect(0, 1, 79, 23, kDesktopChar, Attr(c.Blue, c.LightGray));
   FillRect(0, 24, 79, 24, ' ', Attr(c.Black, c.LightGray));
   SetTextAttr(Attr(c.Black, c.LightGray));
-  CenterText(10, kTitle);
+  CenterText(10, " Tovrin Setup - V" + std::string(kVersion) + " ");
   WriteAt(0, 0, " Please wait...");
   SetTextColor(c.Red);
   WriteAt(0, 24, " Working...");
@@ -79,15 +78,47 @@ const std::vector<std::string>& UsageLines() {
   return lines;
 }
 
+const std::vector<std::string>& HelpLines() {
+  static const std::vector<std::string> lines = {
+      "Also:  tvrsetup --print [--no-comments] [task | configfile]",
+      "       tvrsetup --help | --version",
+      "",
+      "Environment:",
+      "  TASK       the line to edit when no parameter is given",
+      "  TVR        the home directory of the mailer's files (C:\\TVR or /srv/fido)",
+      "  TVREDIT    the editor of the Edit menu; else VISUAL, else EDITOR",
+      "  TVRSETUP   options: MONO, SLICE, NOREM (commands only), NOBAK (no .BAK on save)",
+      "  TVRDRIVES  the drive map, e.g. C=/srv/fido/c;D=/mnt/d",
+      "  COMSPEC, SHELL  the command interpreter of the DOS-Shell",
+      "",
+      "Options files beside the program file override the environment:",
+      "  tvrsetup.cfg, then tvrsetup.<task>; lines TVR, TVREDIT, TVRSETUP, DRIVE <letter> <dir>",
+      "",
+      "See tvrsetup(1).",
+  };
+  return lines;
+}
+
 ProgramExit UsageExit() { return EndWithText(1, UsageLines()); }
+
+std::vector<std::string> UnknownOptionLines(std::string_view option) {
+  std::vector<std::string> lines = {"tvrsetup: unknown option " + std::string(option), ""};
+  lines.insert(lines.end(), UsageLines().begin(), UsageLines().end());
+  return lines;
+}
+
+ProgramExit UnknownOptionExit(std::string_view option) {
+  return EndWithText(1, UnknownOptionLines(option));
+}
 
 ProgramExit FatalExit() {
   return EndWithText(2, {"Sorry, there was an internal unrecoverable error...", ""});
 }
 
-ProgramExit UnableToCreateExit(std::string_view fileName) {
-  return EndWithText(
-      1, {"Error    : Unable to create File.", "Filename : " + std::string(fileName)});
+ProgramExit UnableToCreateExit(std::string_view fileName, std::string_view reason) {
+  return EndWithText(1, {"Error    : Unable to create File.",
+                         "Filename : " + std::string(fileName),
+                         "Reason   : " + std::string(reason)});
 }
 
 ProgramExit HomeDirectoryTooLongExit() {

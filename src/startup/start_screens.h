@@ -9,6 +9,9 @@
 
 namespace tvr {
 
+// The version the title screen, the Information box and --version show.
+inline constexpr std::string_view kVersion = "1.1h";
+
 void ShowTitleScreen();
 
 // Row 23: the desktop pattern with " Line <task> " (or " <path> ") right-aligned.
@@ -28,9 +31,16 @@ struct ProgramExit {
 ProgramExit EndWithText(int code, std::vector<std::string> lines);
 
 const std::vector<std::string>& UsageLines();
+// What --help adds after the usage text: the other forms of the command, the
+// environment variables and the options files.
+const std::vector<std::string>& HelpLines();
 ProgramExit UsageExit();                                    // exit code 1
+// "tvrsetup: unknown option <option>", then the usage text; exit code 1.
+std::vector<std::string> UnknownOptionLines(std::string_view option);
+ProgramExit UnknownOptionExit(std::string_view option);
 ProgramExit FatalExit();                                    // exit code 2
-ProgramExit UnableToCreateExit(std::string_view fileName);  // exit code 1
+// exit code 1; the reason is the system's ("Permission denied")
+ProgramExit UnableToCreateExit(std::string_view fileName, std::string_view reason);
 ProgramExit FileInUseExit(std::string_view fileName);       // exit code 1
 
 inline constexpr std::string_view kHomeDirectoryTooLong =

@@ -19,27 +19,10 @@ namespace {
 
 constexpr std::string_view kUnableToRead = "Unable to read File.";
 constexpr std::string_view kUnableToCreate = "Unable to create File.";
-constexpr std::string_view kUnableToSave = "Unable to save File.";
-constexpr std::string_view kDriveNotMapped = "The drive is not mapped (see TVRDRIVES)";
 constexpr std::size_t kBoxTextWidth = 62;  // what fits after "Filename : " in the box
 
 std::string CutToBox(std::string_view text) {
   return std::string(text.substr(0, kBoxTextWidth));
-}
-
-bool ReadAll(int fd, std::string& bytes, std::string& reason) {
-  bytes.clear();
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n == 0) return true;
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      reason = std::strerror(errno);
-      return false;
-    }
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
 }
 
 }  // namespace
@@ -47,10 +30,15 @@ bool ReadAll(int fd, std::string& bytes, std::string& reason) {
 void ShowFileError(std::string_view headline, std::string_view dosName, std::string_view reason) {
   const std::string name = "Filename : " + CutToBox(dosName);
   const std::string why = "Reason   : " + CutToBox(reason);
+  // A reason that names a long path goes on in the next row, so that the
+  // system's words at its end stay readable.
+  const std::string more =
+      reason.size() > kBoxTextWidth ? "           " + CutToBox(reason.substr(kBoxTextWidth)) : "";
   const MessageLine lines[] = {
       {5, 10, headline},
       {5, 11, name},
       {5, 12, why},
+      {5, 13, more},
       {kCentered, 14, kPressAnyKeyToContinue},
   };
   ShowMessageBox({.x1 = 2, .y1 = 9, .x2 = 78, .y2 = 15, .title = "Error",
@@ -61,7 +49,7 @@ ControlFileRead ReadControlFile(std::string_view dosName, std::string& bytes) {
   bytes.clear();
   const std::optional<std::string> hostPath = HostPath(dosName);
   if (!hostPath) {
-    ShowFileError(kUnableToRead, dosName, kDriveNotMapped);
+    ShowFileError(kUnableToRead, dosName, kDriveNotMappedReason);
     return ControlFileRead::kFailed;
   }
   const OpenedForReading opened = OpenRegularFile(*hostPath);
@@ -81,7 +69,8 @@ ControlFileRead ReadControlFile(std::string_view dosName, std::string& bytes) {
     ShowFileError(kUnableToRead, dosName, reason);
     return ControlFileRead::kFailed;
   }
-  const bool read = ReadAll(fd, bytes, reason);
+  const bool read = ReadAll(fd, bytes);
+  if (!read) reason = std::strerror(errno);
   ::close(fd);
   if (!read) {
     bytes.clear();
@@ -94,16 +83,19 @@ ControlFileRead ReadControlFile(std::string_view dosName, std::string& bytes) {
 bool SaveControlFile(std::string_view dosName, std::string_view contents) {
   const std::optional<std::string> hostPath = HostPath(dosName);
   if (!hostPath) {
-    ShowFileError(kUnableToSave, dosName, kDriveNotMapped);
+    ShowFileError(kUnableToSaveFile, dosName, kDriveNotMappedReason);
     return false;
   }
-  const ReplaceResult replaced = ReplaceFile(*hostPath, contents);
+  return ReportReplace(dosName, ReplaceFile(*hostPath, contents));
+}
+
+bool ReportReplace(std::string_view dosName, const ReplaceResult& replaced) {
   if (replaced.ok) return true;
   if (replaced.replacedButUnsafe) {
     ShowFileError("File written, but it may not be safe on disk.", dosName, replaced.error);
     return true;
   }
-  ShowFileError(kUnableToSave, dosName, replaced.error);
+  ShowFileError(kUnableToSaveFile, dosName, replaced.error);
   return false;
 }
 

@@ -8,7 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_replace.h"
+
 namespace tvr {
+
+inline constexpr std::string_view kUnableToSaveFile = "Unable to save File.";
+inline constexpr std::string_view kDriveNotMappedReason = "The drive is not mapped (see TVRDRIVES)";
 
 enum class ControlFileRead {
   kRead = 0,     // an existing file was read
@@ -27,6 +32,10 @@ ControlFileRead ReadControlFile(std::string_view dosName, std::string& bytes);
 // as it was. When only the flush after the rename failed, the box says that
 // the new file is in place but may not be safe, and the result is true.
 bool SaveControlFile(std::string_view dosName, std::string_view contents);
+
+// The boxes of SaveControlFile for a replacement already made (by
+// ReplaceFile or ReplaceFileWith): true when the file holds the new contents.
+bool ReportReplace(std::string_view dosName, const ReplaceResult& replaced);
 
 // Tells the user on opening that the file held more entries than the table:
 // notLoaded entries were not loaded, and a save writes only those shown.

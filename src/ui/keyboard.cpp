@@ -1,5 +1,6 @@
 #include "ui/keyboard.h"
 
+#include "platform/clock.h"
 #include "ui/screen.h"
 
 namespace tvr {
@@ -7,7 +8,9 @@ namespace tvr {
 std::optional<PcKey> PollKey() {
   IdleTick();
   PresentScreen();
-  return Backend().WaitKey(kKeyPassMs);
+  const auto key = Backend().WaitKey(MsUntilNextSecond());
+  if (!key) RefreshClock();  // shown by the next pass, which follows at once
+  return key;
 }
 
 PcKey ReadKey() {

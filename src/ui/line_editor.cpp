@@ -217,6 +217,7 @@ void LineEdit::Type(std::uint8_t c) {
   }
   const int position = Position();
   if (position > capacity_) return;
+  std::string typed = text_;
   if (position > Length()) {
     // Typing past the end fills the gap with blanks; a field that must not
     // hold a blank takes nothing there.
@@ -225,14 +226,19 @@ void LineEdit::Type(std::uint8_t c) {
       Beep();
       return;
     }
-    text_.resize(static_cast<std::size_t>(position - 1), ' ');
-    text_.push_back(static_cast<char>(c));
+    typed.resize(static_cast<std::size_t>(position - 1), ' ');
+    typed.push_back(static_cast<char>(c));
   } else if (gEdit.insert) {
     if (Length() >= capacity_) return;  // a full field takes nothing
-    text_.insert(static_cast<std::size_t>(position - 1), 1, static_cast<char>(c));
+    typed.insert(static_cast<std::size_t>(position - 1), 1, static_cast<char>(c));
   } else {
-    text_[static_cast<std::size_t>(position - 1)] = static_cast<char>(c);
+    typed[static_cast<std::size_t>(position - 1)] = static_cast<char>(c);
   }
+  if (options_.accepts != nullptr && !options_.accepts(typed)) {
+    Beep();
+    return;
+  }
+  text_ = std::move(typed);
   Right();
 }
 
@@ -297,6 +303,15 @@ EditExit EditText(int x, int y, int width, int capacity, std::string& text,
                   std::string_view refused) {
   EditOptions options;
   options.refused = refused;
+  const EditExit exit = EditLine(x, y, width, capacity, options, text);
+  gEdit.insert = true;
+  return exit;
+}
+
+EditExit EditChecked(int x, int y, int width, int capacity, std::string& text,
+                     bool (*accepts)(std::string_view text)) {
+  EditOptions options;
+  options.accepts = accepts;
   const EditExit exit = EditLine(x, y, width, capacity, options, text);
   gEdit.insert = true;
   return exit;

@@ -21,6 +21,9 @@ struct EditOptions {
   // Characters the field must never hold (for example the blank in a value
   // that is written as one word); typing one sounds the beep.
   std::string_view refused{};
+  // When set, a typed character after which the text would not be accepted
+  // is refused with the beep (an address part above 65535, for example).
+  bool (*accepts)(std::string_view text) = nullptr;
 };
 
 // Edits text at (x, y) in a field of width columns holding at most capacity
@@ -31,6 +34,9 @@ EditExit EditLine(int x, int y, int width, int capacity, const EditOptions& opti
 // EditLine without options; insert mode is on again afterwards.
 EditExit EditText(int x, int y, int width, int capacity, std::string& text,
                   std::string_view refused = {});
+// EditText with a check of every typed character (EditOptions::accepts).
+EditExit EditChecked(int x, int y, int width, int capacity, std::string& text,
+                     bool (*accepts)(std::string_view text));
 // Upper-cases the text, then edits it with upcase; insert mode on afterwards.
 EditExit EditUpper(int x, int y, int width, int capacity, std::string& text,
                    std::string_view refused = {});

@@ -41,19 +41,25 @@ std::string_view TrimLeft(std::string_view text) {
   return text.substr(i);
 }
 
-std::string LineKeyword(std::string_view line) {
+KeywordSplit SplitKeyword(std::string_view line) {
+  KeywordSplit split;
+  std::string_view command = line;
   if (line.starts_with(kDisabledMark)) {
-    const std::string_view rest = WithoutDisabledMark(line);
-    if (rest.starts_with(';')) return {};
-    return std::string(kDisabledMark) + std::string(PlainKeyword(rest));
+    command = WithoutDisabledMark(line);
+    split.disabled = !command.starts_with(';');
   }
-  return std::string(PlainKeyword(line));
+  split.keyword = PlainKeyword(command);
+  split.rest = TrimLeft(command.substr(split.keyword.size()));
+  return split;
 }
 
-std::string_view LineRest(std::string_view line) {
-  const std::string_view command = WithoutDisabledMark(line);
-  return TrimLeft(command.substr(PlainKeyword(command).size()));
+std::string LineKeyword(std::string_view line) {
+  const KeywordSplit split = SplitKeyword(line);
+  if (!split.disabled) return std::string(split.keyword);
+  return std::string(kDisabledMark) + std::string(split.keyword);
 }
+
+std::string_view LineRest(std::string_view line) { return SplitKeyword(line).rest; }
 
 std::string_view LineValue(std::string_view line) {
   std::string_view value = LineRest(line);
@@ -73,8 +79,12 @@ std::string CollapseBlanks(std::string_view text) {
   return result;
 }
 
-std::string WordAt(std::string_view text, int n) {
-  if (n < 1) return {};
+namespace {
+
+// Calls visit(n, word) for the words of text in order (an empty word is not
+// visited) until it returns false.
+template <class Visit>
+void VisitWords(std::string_view text, Visit visit) {
   int word = 1;
   std::size_t i = 0;
   while (i < text.size()) {
@@ -85,10 +95,31 @@ std::string WordAt(std::string_view text, int n) {
     }
     std::size_t end = i;
     while (end < text.size() && !IsWordSeparator(text[end])) ++end;
-    if (word == n) return std::string(text.substr(i, end - i));
+    if (!visit(word, text.substr(i, end - i))) return;
     i = end;
   }
-  return {};
+}
+
+}  // namespace
+
+std::string WordAt(std::string_view text, int n) {
+  std::string found;
+  if (n < 1) return found;
+  VisitWords(text, [&](int word, std::string_view w) {
+    if (word == n) found = w;
+    return word < n;
+  });
+  return found;
+}
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  VisitWords(text, [&words](int word, std::string_view w) {
+    words.resize(static_cast<std::size_t>(word - 1));
+    words.push_back(w);
+    return true;
+  });
+  return words;
 }
 
 int WordCount(std::string_view text) {

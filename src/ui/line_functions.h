@@ -7,11 +7,21 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tvr {
 
 // The text without leading blanks and tabs.
 std::string_view TrimLeft(std::string_view text);
+
+// A line split once into what LineKeyword and LineRest give, without
+// copying: for readers that look at every line of a file.
+struct KeywordSplit {
+  bool disabled = false;      // the keyword carries the ";;" mark
+  std::string_view keyword;   // without the mark; empty for a comment line
+  std::string_view rest;      // as LineRest
+};
+KeywordSplit SplitKeyword(std::string_view line);
 
 // The keyword: the run up to the first blank, tab or ";". A comment line has
 // none; a disabled command gives ";;" and its keyword. Case is kept.
@@ -31,6 +41,9 @@ std::string CollapseBlanks(std::string_view text);
 // or the character 255; "" when there is no such word. A text that begins
 // with a separator has an empty first word.
 std::string WordAt(std::string_view text, int n);
+// All words at once, numbered as WordAt numbers them (word n is element
+// n - 1; an empty first word is an empty element): for a line of many words.
+std::vector<std::string_view> Words(std::string_view text);
 
 // The characters that separate words in a value and that a field written as
 // one word must therefore never hold (tabs cannot be typed).

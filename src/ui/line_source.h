@@ -14,7 +14,9 @@ class LineSource {
  public:
   static constexpr std::size_t kMaxLineLength = 255;
 
-  // Reads from the file's current position; the file stays the caller's.
+  // Reads from the file's current position to its end, in blocks (the
+  // file's position afterwards lies past what has been taken); the file
+  // stays the caller's.
   explicit LineSource(std::FILE* file) : file_(file) {}
   // Reads from bytes that the caller keeps alive.
   explicit LineSource(std::string_view bytes) : bytes_(bytes) {}
@@ -27,10 +29,12 @@ class LineSource {
   bool failed() const { return failed_; }
 
  private:
-  // The next byte, or -1 at the end or on an error.
-  int NextByte();
+  // True when unread bytes are waiting in bytes_ from position_, reading the
+  // next block of the file when those are used up.
+  bool Available();
 
   std::FILE* file_ = nullptr;
+  std::string block_;  // the block of the file read last
   std::string_view bytes_;
   std::size_t position_ = 0;
   bool failed_ = false;

@@ -80,6 +80,16 @@ char AwaitAnswer(std::string_view answers) {
   }
 }
 
+std::uint8_t WaitForYesNo() {
+  for (;;) {
+    const PcKey key = ReadKey();
+    if (!key.IsExtended() && IsAnswer(key.ch, "YyNn\x1b")) {
+      return key.ch == kCharEsc ? kCharEsc : IsAnswer(key.ch, "Yy") ? 'Y' : 'N';
+    }
+    Beep();
+  }
+}
+
 void ShowKeyLegend(std::span<const LegendEntry> legend) {
   const Palette& c = Colors();
   GotoXY(kHelpLineX, kHelpLineY);

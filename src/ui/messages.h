@@ -45,6 +45,10 @@ inline constexpr int kDeleteBoxLeft = 5;
 inline constexpr int kDeleteBoxTop = 5;
 bool ConfirmDelete(int boxLeft = kDeleteBoxLeft, int boxTop = kDeleteBoxTop);
 
+// Waits for Y or N (either case) or Esc, sounding the beep at every other
+// key; returns 'Y', 'N' or kCharEsc.
+std::uint8_t WaitForYesNo();
+
 // One part of a key legend: the key name in Red, then its word in Black.
 struct LegendEntry {
   std::string_view key;

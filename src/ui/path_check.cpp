@@ -68,6 +68,8 @@ void CheckDirectory(std::string_view path) {
 }
 
 void CheckFileDirectory(std::string_view fileName) {
+  // "VIEW.EXE /A" is a program and its switch: the switch is no directory.
+  fileName = WithoutSwitches(fileName);
   const std::size_t last = fileName.find_last_of("\\/");
   if (last == std::string_view::npos) return;
   CheckDirectory(fileName.substr(0, last));

@@ -11,7 +11,8 @@ namespace tvr {
 void CheckDirectory(std::string_view path);
 
 // CheckDirectory on the directory part of a file name (before its last
-// backslash); nothing for a plain file name.
+// backslash or slash); nothing for a plain file name. A command's DOS switches
+// ("VIEW.EXE /A", "C:\TOOLS\VIEW.EXE /A") are no part of the name.
 void CheckFileDirectory(std::string_view fileName);
 
 }  // namespace tvr

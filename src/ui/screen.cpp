@@ -286,6 +286,10 @@ void Beep() {
 
 void IdleTick() {
   if (++gScreen.idleCounter < 20) return;
+  RefreshClock();
+}
+
+void RefreshClock() {
   const TimeOfDay now = CurrentTimeOfDay();
   char text[16];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", now.hour % 100, now.minute % 100,

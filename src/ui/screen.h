@@ -79,6 +79,9 @@ void Beep();
 // Called once per pass of every key-waiting loop: refreshes the clock on row 24
 // every 19 passes.
 void IdleTick();
+// Writes the time of day into the clock now and starts the pass count
+// afresh, as a count reaching 20 does: for a wait that ran to the next second.
+void RefreshClock();
 // Restarts the pass counter so that the next IdleTick starts a fresh count.
 void ResetIdleCounter();
 

@@ -43,6 +43,15 @@ TEST(NetAddress, ParseTakesFourPartsAndReadsBadPartsAsZero) {
   EXPECT_TRUE(ParseAddress("").empty());
 }
 
+TEST(NetAddress, PartsFitWhileNoneIsAbove65535) {
+  for (const char* fits : {"", "2:240/1", "65535:65535/65535.65535", "0065535", "2:240/"}) {
+    EXPECT_TRUE(AddressPartsFit(fits)) << fits;
+  }
+  for (const char* spoilt : {"65536", "2:240/70000", "2:99999/1", "1:1/1.4294967297"}) {
+    EXPECT_FALSE(AddressPartsFit(spoilt)) << spoilt;
+  }
+}
+
 TEST(NetAddress, FormatShowsThePointOnlyWhenSet) {
   struct Case {
     NetAddress address;

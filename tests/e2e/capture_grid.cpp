@@ -11,9 +11,13 @@ namespace {
 // ANSI colour number -> PC colour number.
 constexpr int kAnsiToPc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
+// Bold with a base colour is how a terminal of 8 colours is sent a bright
+// foreground: it counts as the bright colour.
 struct Pen {
   int fg = 7;
   int bg = 0;
+  bool bold = false;
+  int Foreground() const { return bold && fg < 8 ? fg + 8 : fg; }
 };
 
 void ApplySgr(const std::string& params, Pen& pen) {
@@ -34,6 +38,10 @@ void ApplySgr(const std::string& params, Pen& pen) {
     const int code = codes[i];
     if (code == 0) {
       pen = Pen{};
+    } else if (code == 1) {
+      pen.bold = true;
+    } else if (code == 22) {
+      pen.bold = false;
     } else if (code >= 30 && code <= 37) {
       pen.fg = kAnsiToPc[code - 30];
     } else if (code >= 90 && code <= 97) {
@@ -76,7 +84,7 @@ int main() {
       std::size_t next = i + 1;
       while (next < line.size() && (static_cast<unsigned char>(line[next]) & 0xC0) == 0x80) ++next;
       char hex[3];
-      std::snprintf(hex, sizeof hex, "%X%X", pen.bg & 0xF, pen.fg & 0xF);
+      std::snprintf(hex, sizeof hex, "%X%X", pen.bg & 0xF, pen.Foreground() & 0xF);
       out += hex;
       ++cells;
       i = next;
@@ -84,7 +92,7 @@ int main() {
     // tmux drops trailing blanks; they carry the pen of the line's end.
     for (; cells < 80; ++cells) {
       char hex[3];
-      std::snprintf(hex, sizeof hex, "%X%X", pen.bg & 0xF, pen.fg & 0xF);
+      std::snprintf(hex, sizeof hex, "%X%X", pen.bg & 0xF, pen.Foreground() & 0xF);
       out += hex;
     }
     std::cout << out << '\n';

@@ -123,6 +123,25 @@ e2e_walk_field_editor_keys() {
   e2e_wait_for 'Filename : XTVYR\OU '
 }
 
+# The fixture of the tests that edit ComPort 2 into 3: home/TOVRIN1.CFG, its
+# copy in $E2E_DIR/original, and in $E2E_DIR/expected what a save of the
+# edited record writes (--print of the same file with ComPort 3).
+e2e_comport_fixture() {
+  mkdir -p "$E2E_DIR/home" "$E2E_DIR/want"
+  printf 'ComPort 2\r\n%s' "${1:-}" > "$E2E_DIR/home/TOVRIN1.CFG"
+  printf 'ComPort 3\r\n%s' "${1:-}" > "$E2E_DIR/want/TOVRIN1.CFG"
+  cp "$E2E_DIR/home/TOVRIN1.CFG" "$E2E_DIR/original"
+  (cd "$E2E_DIR" && TVR=want "$E2E_BIN" --print) > "$E2E_DIR/expected" || e2e_fail "--print failed"
+}
+
+# From the menu bar: Modem, Hard+Soft, ComPort 2 -> 3; stays in the form.
+e2e_edit_comport() {
+  e2e_keys Right Right Right Enter
+  e2e_wait_for "ComPort to use"
+  e2e_keys Enter DC 3 Enter
+  e2e_wait_for "3 "
+}
+
 e2e_done() {
   if [ "$E2E_FAILED" -ne 0 ]; then exit 1; fi
   echo "ok"

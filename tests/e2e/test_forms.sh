@@ -3,10 +3,7 @@
 # ComPort, out through the save question, and the file is what the writer makes.
 source "$(dirname "$0")/lib.sh" "$@"
 
-mkdir -p "$E2E_DIR/home" "$E2E_DIR/want"
-printf 'ComPort 2\r\nBaudrate 38400\r\nKbdLock secret\r\n' > "$E2E_DIR/home/TOVRIN1.CFG"
-printf 'ComPort 3\r\nBaudrate 38400\r\nKbdLock secret\r\n' > "$E2E_DIR/want/TOVRIN1.CFG"
-(cd "$E2E_DIR" && TVR=want "$E2E_BIN" --print) > "$E2E_DIR/expected" || e2e_fail "--print failed"
+e2e_comport_fixture $'Baudrate 38400\r\nKbdLock secret\r\n'
 
 e2e_start env TVR=home "$E2E_BIN"
 e2e_wait_for "Line 1"

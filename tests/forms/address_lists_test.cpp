@@ -147,15 +147,23 @@ TEST_F(AddressListTest, EditsTheAddressAndThenTheDomain) {
       // An erased address leaves a free entry where it stands.
       {"<C-Y><Enter><Enter>", "2                           fido",
        [](ConfigRecord& r) { r.AKA[1].address = {}; }},
+      // A part above 65535 would wrap round to 2:240/4464: its last digit and a
+      // character the screen cannot hold are refused.
+      {"<C-Y>2:240/70000<NotInCodePage><Enter><Enter>", "2   2:240/7000              fido",
+       [](ConfigRecord& r) { r.AKA[1].address = {2, 240, 7000, 0}; }},
   };
   for (const Case& c : cases) {
     Run(config, std::string(kOpenAddresses) + "<Down><Enter>" + c.keys + "<snap>" + kCloseAndSave);
     EXPECT_EQ(RowText(Snap(), 2), c.row) << c.keys;
     EXPECT_EQ(CursorEntry(Snap()), 2) << c.keys;
     EXPECT_EQ(File(), ExpectedFile(config, c.edit)) << c.keys;
-    // The save question beeps once; a refused ";" once more.
-    const bool refused = std::string(c.keys).find(';') != std::string::npos;
-    EXPECT_EQ(h_.terminal().Beeps(), refused ? 2 : 1) << c.keys;
+    // The save question beeps once; a refused ";" once more, the refused digit
+    // and character twice.
+    const std::string keys = c.keys;
+    const int refused = keys.find(';') != std::string::npos ? 1
+                        : keys.find("70000") != std::string::npos ? 2
+                                                                   : 0;
+    EXPECT_EQ(h_.terminal().Beeps(), 1 + refused) << c.keys;
   }
 }
 
@@ -191,6 +199,9 @@ TEST_F(AddressListTest, DeleteAsksAndClosesTheListUp) {
     EXPECT_EQ(Text(Snap(), 7, 6, 36), "Press Y to really delete this entry.");
     EXPECT_EQ(Snap().at(13, 6).attr, kRedOnGrey);
     EXPECT_EQ(TitleOf(Snap(), 44, 5, "Delete"), "Delete");
+    // The list stays visible around the box.
+    EXPECT_EQ(RowText(Snap(0), 1), "1   2:240/1") << c.keys;
+    EXPECT_EQ(RowText(Snap(0), 17), "17") << c.keys;
     for (int row = 1; row <= 3; ++row) EXPECT_EQ(RowText(Snap(1), row), c.rows[row - 1]) << c.keys;
     EXPECT_EQ(File(), ExpectedFile(config, c.edit)) << c.keys;
   }

@@ -225,6 +225,14 @@ TEST_F(SystemFormsTest, PathsTwoKeepsTheViewersCaseAndUpperCasesTheRest) {
             }));
 }
 
+TEST_F(SystemFormsTest, AViewerWithASwitchIsNoDirectoryToCreate) {
+  // No answer is typed: a "Can't locate Path!" question would take the next key.
+  RunAndSave(OpenItem(4) + "<Enter><C-Y>View.exe /a<Enter><snap><Esc>" + kSave);
+  EXPECT_EQ(Text(Snap(0), 1, 24, 18), "Path and Filename ");
+  EXPECT_FALSE(h_.Exists("View.exe "));
+  EXPECT_EQ(File(), ExpectedFile(kConfig, [](ConfigRecord& r) { r.PktViewer = "View.exe /a"; }));
+}
+
 TEST_F(SystemFormsTest, ChoiceBoxesHighlightTheStoredValueAndStoreTheChosenOne) {
   struct Box {
     int item;

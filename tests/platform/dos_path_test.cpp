@@ -83,5 +83,28 @@ TEST(DriveSettingTest, ParsesLetterEqualsPathParts) {
   EXPECT_EQ(map['C'], "/other");
 }
 
+TEST(DosNames, ExtensionsAndSwitches) {
+  struct Case {
+    const char* name;
+    const char* withBak;  // nullptr: not a file name
+    const char* withoutSwitches;
+  };
+  const Case cases[] = {
+      {"C:\\TVR\\TOVRIN1.CFG", "C:\\TVR\\TOVRIN1.BAK", "C:\\TVR\\TOVRIN1.CFG"},
+      {"/srv/fido.d/tovrin", "/srv/fido.d/tovrin.BAK", "/srv/fido.d/tovrin"},
+      {"C:\\TVR.1\\MAIN", "C:\\TVR.1\\MAIN.BAK", "C:\\TVR.1\\MAIN"},
+      {"View.exe /a", nullptr, "View.exe"},  // commands have no extension to change
+      {"C:\\TOOLS\\VIEW.EXE /A /B", nullptr, "C:\\TOOLS\\VIEW.EXE"},
+      {"/srv/fido/log/tvr.log", "/srv/fido/log/tvr.BAK", "/srv/fido/log/tvr.log"},
+      {"/my dir/x", "/my dir/x.BAK", "/my dir/x"},
+  };
+  for (const Case& c : cases) {
+    if (c.withBak != nullptr) {
+      EXPECT_EQ(WithExtension(c.name, "BAK"), c.withBak) << c.name;
+    }
+    EXPECT_EQ(WithoutSwitches(c.name), c.withoutSwitches) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace tvr

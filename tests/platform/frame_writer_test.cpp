@@ -194,6 +194,69 @@ TEST(FrameWriter, PcColoursMapToAnsi) {
   }
 }
 
+// Bright foregrounds on a terminal of 8 colours are bold plus the base
+// colour; a terminal without colours gets no colour codes at all, reverse
+// video where the background is not black and bold for bright text.
+TEST(FrameWriter, ColoursFollowWhatTheTerminalCanShow) {
+  struct Row {
+    std::uint8_t attr;
+    const char* eight;      // brightColours off
+    const char* noColours;  // colours off
+  };
+  const Row rows[] = {
+      {0x07, "\033[0;37;40m", "\033[0m"},
+      {0x0E, "\033[0;1;33;40m", "\033[0;1m"},
+      {0x70, "\033[0;30;47m", "\033[0;7m"},
+      {0x7F, "\033[0;1;37;47m", "\033[0;1;7m"},
+      {0x1F, "\033[0;1;37;44m", "\033[0;1;7m"},
+  };
+  for (const Row& row : rows) {
+    CellGrid grid;
+    for (Cell& cell : grid.cells) cell = Cell{'x', row.attr};
+    FrameStyle eight;
+    eight.brightColours = false;
+    FrameStyle none;
+    none.colours = false;
+    const std::string eightOut = FrameWriter(eight).Render(grid, CursorState{});
+    const std::string noneOut = FrameWriter(none).Render(grid, CursorState{});
+    EXPECT_NE(eightOut.find(std::string(row.eight) + "x"), std::string::npos)
+        << "attr " << int(row.attr);
+    EXPECT_NE(noneOut.find(std::string(row.noColours) + "x"), std::string::npos)
+        << "attr " << int(row.attr);
+    for (const char* colour : {"30", "37", "40", "47", "9"}) {
+      EXPECT_EQ(noneOut.find(std::string(";") + colour), std::string::npos) << int(row.attr);
+    }
+  }
+  // From reverse to normal and back: only the reverse code changes.
+  FrameStyle none;
+  none.colours = false;
+  FrameWriter writer(none);
+  CellGrid grid;
+  for (Cell& cell : grid.cells) cell = Cell{' ', 0x70};
+  writer.Render(grid, CursorState{});
+  grid.at(5, 5) = Cell{'a', 0x07};
+  grid.at(6, 5) = Cell{'b', 0x70};
+  EXPECT_EQ(writer.Render(grid, CursorState{}), "\033[6;6H\033[27ma\033[7mb");
+}
+
+TEST(FrameWriter, AnOriginMovesTheScreenOnTheTerminal) {
+  FrameWriter writer;
+  writer.SetOrigin(10, 2);
+  CellGrid grid = Desktop();
+  grid.at(0, 0) = Cell{'S', 0x70};
+  grid.at(79, 24) = Cell{'E', 0x70};
+  AnsiScreen screen(100, 30);
+  screen.Feed(writer.Render(grid, CursorState{3, 4, CursorShape::Line}));
+  EXPECT_EQ(screen.At(10, 2).glyph, U'S');
+  EXPECT_EQ(screen.At(89, 26).glyph, U'E');
+  EXPECT_EQ(screen.At(9, 2).glyph, U' ');
+  EXPECT_EQ(screen.At(90, 26).glyph, U' ');
+  EXPECT_EQ(screen.CursorX(), 13);
+  EXPECT_EQ(screen.CursorY(), 6);
+  grid.at(1, 1) = Cell{'m', 0x70};
+  EXPECT_EQ(writer.Render(grid, CursorState{3, 4, CursorShape::Line}).rfind("\033[4;12H", 0), 0u);
+}
+
 TEST(FrameWriter, CursorShapesAndVisibility) {
   FrameWriter writer;
   const CellGrid grid = Desktop();
@@ -218,13 +281,22 @@ TEST(FrameWriter, CursorShapesAndVisibility) {
 }
 
 TEST(FrameWriter, TooSmallTerminalGetsOneLineAndAFullRedrawAfterwards) {
-  // The request always fits on one line of the terminal.
-  EXPECT_EQ(TooSmallMessage(100, 20),
-            "tvrsetup needs a terminal of at least 80x25; this one is 100x20. Please enlarge it.");
-  EXPECT_EQ(TooSmallMessage(79, 25), "Please enlarge the terminal to 80x25 (now 79x25).");
-  EXPECT_EQ(TooSmallMessage(60, 20), "Please enlarge the terminal to 80x25 (now 60x20).");
-  EXPECT_EQ(TooSmallMessage(20, 5), "Enlarge to 80x25");
-  EXPECT_EQ(TooSmallMessage(10, 5), "Enlarge to");
+  // The request always fits on one line of the terminal and, where it can,
+  // says how to leave.
+  struct Case {
+    int columns, rows;
+    const char* message;
+  };
+  const Case cases[] = {
+      {130, 20, "tvrsetup needs a terminal of at least 80x25; this one is 130x20. Enlarge the "
+                "window or use a smaller font; Ctrl-C leaves."},
+      {79, 25, "Please enlarge the terminal to 80x25 (now 79x25). Ctrl-C leaves."},
+      {60, 20, "Enlarge the terminal to 80x25 (now 60x20); Ctrl-C leaves."},
+      {40, 20, "Enlarge to 80x25; Ctrl-C leaves"},
+      {20, 5, "Enlarge to 80x25"},
+      {10, 5, "Enlarge to"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TooSmallMessage(c.columns, c.rows), c.message);
   FrameWriter writer;
   const CellGrid grid = Desktop();
   writer.Render(grid, CursorState{});

@@ -195,7 +195,7 @@ const KeyRow kTerminalKeys[] = {
     // UTF-8 text
     {"utf-8", Flavour::Xterm, "\xC3\xA9", "#130"},         // é
     {"utf-8", Flavour::Xterm, "\xE2\x96\x91", "#176"},     // ░
-    {"utf-8", Flavour::Xterm, "\xE2\x82\xAC", ""},         // € is not in CP437
+    {"utf-8", Flavour::Xterm, "\xE2\x82\xAC", "NotInCodePage"},  // € is not in CP437
     {"utf-8", Flavour::Xterm, "\033\xC3\xA9", "#130"},     // Alt-é: no Alt form
     {"utf-8", Flavour::Xterm, "a\xC3\xBC" "b", "a #129 b"},  // aüb
     // Esc and the start of sequences
@@ -333,7 +333,7 @@ TEST(KeyDecoder, Latin1InputWhenTheLocaleIsNotUtf8) {
   Harness h;
   h.decoder.SetUtf8(false);
   // é and ü exist in CP437, the currency sign does not.
-  EXPECT_EQ(Describe(h.Decode("\xE9\xFC\xA4")), Describe(Keys("#130 #129")));
+  EXPECT_EQ(Describe(h.Decode("\xE9\xFC\xA4")), Describe(Keys("#130 #129 NotInCodePage")));
 }
 
 TEST(KeyDecoder, FlavourFromTerm) {

@@ -38,11 +38,11 @@ class RealTerminalTest : public ::testing::Test {
     ClearTerminationSignal();
   }
 
-  void Open(bool utf8 = true) {
+  void Open(bool utf8 = true, const std::string& term = "xterm-256color") {
     RealTerminalOptions options;
     options.inFd = slave_;
     options.outFd = slave_;
-    options.term = "xterm-256color";
+    options.term = term;
     options.utf8 = utf8;
     std::string error;
     terminal_ = RealTerminal::Open(options, &error);
@@ -228,9 +228,93 @@ TEST_F(RealTerminalTest, ResizeBelowTheScreenShowsTheRequestAndBackRedraws) {
   EXPECT_EQ(terminal_->WaitKey(20), std::nullopt);
   testing::AnsiScreen screen(100, 30);
   screen.Feed(Output());
-  EXPECT_EQ(screen.At(0, 0).glyph, U'S');
-  EXPECT_EQ(screen.At(79, 24).glyph, U'░');
-  EXPECT_EQ(screen.At(90, 5).glyph, U' ');  // the screen sits top left
+  // The screen sits in the middle: 10 columns and 2 rows on either side.
+  EXPECT_EQ(screen.At(10, 2).glyph, U'S');
+  EXPECT_EQ(screen.At(89, 26).glyph, U'░');
+  EXPECT_EQ(screen.At(0, 0).glyph, U' ');
+  EXPECT_EQ(screen.At(90, 5).glyph, U' ');
+}
+
+TEST_F(RealTerminalTest, KeysAreNotTakenWhileTheScreenCannotBeSeenButCtrlCLeaves) {
+  Open();
+  Resize(60, 20);
+  EXPECT_EQ(terminal_->WaitKey(20), std::nullopt);
+  EXPECT_TRUE(Contains(Output(), "Ctrl-C leaves"));
+  Type("\033[B\033\033x");  // Down, Esc Esc, a letter: none reaches the program
+  EXPECT_EQ(terminal_->WaitKey(100), std::nullopt);
+  Type("\003");
+  try {
+    terminal_->WaitKey(1000);
+    ADD_FAILURE() << "Ctrl-C did not end the wait";
+  } catch (const TerminatedBySignal& terminated) {
+    EXPECT_EQ(terminated.signo, SIGINT);
+  }
+  // Back at 80x25 keys count again, and Ctrl-C is a key like any other.
+  Resize(80, 25);
+  Type("x\003");
+  EXPECT_EQ(terminal_->WaitKey(1000), PcKey::Char('x'));
+  EXPECT_EQ(terminal_->WaitKey(1000), PcKey::Char(3));
+}
+
+TEST_F(RealTerminalTest, ASmallXtermIsAskedOnceToResize) {
+  for (const char* term : {"xterm-256color", "tmux-256color"}) {
+    winsize size{};
+    size.ws_col = 70;
+    size.ws_row = 20;
+    ioctl(master_, TIOCSWINSZ, &size);
+    Open(true, term);
+    const std::string out = Output();
+    const bool asked = Contains(out, "\033[8;25;80t");
+    EXPECT_EQ(asked, std::string(term).starts_with("xterm")) << term;
+    terminal_.reset();
+    Output();
+  }
+}
+
+// The colour rule, in the bytes a terminal gets: with 8 colours a bright
+// foreground is bold plus the base colour; vt100 has no colours and gets
+// reverse video and bold.
+TEST_F(RealTerminalTest, ColoursFollowTheTerminfoOfTheTerminal) {
+  struct Case {
+    const char* term;
+    bool colours;
+    const char* whiteOnGrey;  // the change to attribute 0x7F from a reset
+  };
+  const Case cases[] = {
+      {"xterm-256color", true, "\033[0;97;47m"},
+      {"xterm", true, "\033[0;1;37;47m"},
+      {"vt100", false, "\033[0;1;7m"},
+  };
+  for (const Case& c : cases) {
+    Open(true, c.term);
+    EXPECT_EQ(terminal_->HasColours(), c.colours) << c.term;
+    Output();
+    CellGrid grid;
+    for (Cell& cell : grid.cells) cell = Cell{'w', 0x7F};
+    terminal_->Present(grid, CursorState{});
+    const std::string out = Output();
+    EXPECT_TRUE(Contains(out, c.whiteOnGrey)) << c.term;
+    if (!c.colours) {
+      // Every SGR sequence sent holds only reset, bold, blink and reverse.
+      for (std::size_t at = out.find("\033["); at != std::string::npos;
+           at = out.find("\033[", at + 1)) {
+        std::size_t end = at + 2;
+        while (end < out.size() && (out[end] < 0x40 || out[end] > 0x7E)) ++end;
+        if (end == out.size() || out[end] != 'm') continue;
+        std::string params = out.substr(at + 2, end - at - 2);
+        for (std::size_t p = 0; p <= params.size();) {
+          const std::size_t semi = std::min(params.find(';', p), params.size());
+          const std::string code = params.substr(p, semi - p);
+          EXPECT_TRUE(code == "0" || code == "1" || code == "5" || code == "7" || code == "22" ||
+                      code == "25" || code == "27")
+              << c.term << ": SGR " << params;
+          p = semi + 1;
+        }
+      }
+    }
+    terminal_.reset();
+    Output();
+  }
 }
 
 TEST_F(RealTerminalTest, SuspendHandsTheTerminalOverAndResumeRedraws) {

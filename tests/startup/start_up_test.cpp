@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/session_lock.h"
 #include "startup/command_line.h"
 #include "support/program_harness.h"
@@ -171,6 +173,16 @@ TEST(StartUpSessions, LongDirectPathIsCutInTheStatusLine) {
   EXPECT_EQ(h.terminal().Text(0, 23, 2), "\xB0\xB0");
 }
 
+TEST(StartUpSessions, ATerminalWithoutColoursGetsTheMonochromePalette) {
+  for (const bool colours : {true, false}) {
+    ProgramHarness h;
+    h.SetEnv("TVR", h.dir());
+    h.SetTerminalColours(colours);
+    h.Run({}, "");
+    EXPECT_EQ(h.terminal().Attr(0, 23), colours ? 0x71 : 0x7F) << colours;
+  }
+}
+
 TEST(StartUpSessions, MonoSelectedByAnyWordContainingIt) {
   ProgramHarness h;
   h.SetEnv("TVR", h.dir());
@@ -187,6 +199,8 @@ TEST(StartUpEnds, BadCommandLinesShowTheUsage) {
   };
   const Case cases[] = {
       {{"100"}, ""}, {{"-1"}, ""}, {{"1", "/EVT", "x"}, ""}, {{}, "123"},
+      // The task forgotten: no file /EVT in the root directory.
+      {{"/EVT"}, ""}, {{"/enh", "/EVT"}, ""},
   };
   for (const auto& c : cases) {
     ProgramHarness h;
@@ -203,13 +217,28 @@ TEST(StartUpEnds, BadCommandLinesShowTheUsage) {
   }
 }
 
-TEST(StartUpEnds, UnableToCreateNamesTheFile) {
+TEST(StartUpEnds, UnknownOptionsAreNoFileNames) {
+  for (const std::string option : {"--bogus", "-x", "-"}) {
+    ProgramHarness h;
+    h.SetEnv("TVR", h.dir());
+    const auto run = h.Run({option}, "");
+    EXPECT_EQ(run.exit.code, 1) << option;
+    EXPECT_EQ(h.terminal().Row(4), Padded("tvrsetup: unknown option " + option));
+    EXPECT_EQ(h.terminal().Row(6), Padded("Usage : TVRSETUP [task] </EVT> </ENH>"));
+    ASSERT_FALSE(run.exit.lines.empty());
+    EXPECT_EQ(run.exit.lines[0], "tvrsetup: unknown option " + option);
+    EXPECT_TRUE(std::filesystem::is_empty(h.dir())) << option << ": nothing is created";
+  }
+}
+
+TEST(StartUpEnds, UnableToCreateNamesTheFileAndTheReason) {
   ProgramHarness h;
   h.SetEnv("TVR", h.Path("missing/dir"));
   const auto run = h.Run({}, "");
   EXPECT_EQ(run.exit.code, 1);
   EXPECT_EQ(h.terminal().Row(4), Padded("Error    : Unable to create File."));
   EXPECT_EQ(h.terminal().Row(5), Padded("Filename : " + h.Path("missing/dir/TOVRIN1.CFG")));
+  EXPECT_EQ(h.terminal().Row(6), Padded("Reason   : No such file or directory"));
 }
 
 TEST(StartUpEnds, SecondSessionOfTheSameLineIsRefused) {
@@ -280,7 +309,10 @@ TEST(CommandLineRules, ParametersTaskAndSwitches) {
       {{"99"}, "123", true, 99, "", StartMode::Normal},  // TASK only when no parameter
       {{"100"}, std::nullopt, false, 0, "", StartMode::Normal},
       {{"-1"}, std::nullopt, false, 0, "", StartMode::Normal},
-      {{"/EVT"}, std::nullopt, true, 0, "/EVT", StartMode::Normal},
+      {{"/EVT"}, std::nullopt, false, 0, "", StartMode::Normal},
+      {{"/enh"}, std::nullopt, false, 0, "", StartMode::Normal},
+      {{"/EVTX"}, std::nullopt, true, 0, "/EVTX", StartMode::Normal},
+      {{"--bogus"}, std::nullopt, false, 0, "", StartMode::Normal},
       {{"2", "/evt"}, std::nullopt, true, 2, "", StartMode::EventManager},
       {{"2", "/ENH"}, std::nullopt, true, 2, "", StartMode::EnhancedNodedata},
       {{"2", "/EVTENH"}, std::nullopt, true, 2, "", StartMode::EnhancedNodedata},

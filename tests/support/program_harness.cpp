@@ -48,6 +48,7 @@ RunResult ProgramHarness::Run(const std::vector<std::string>& args, const std::s
   terminal_->Type(keys);
   terminal_->RecordFrames(true);
   terminal_->SetHook(hook_);
+  terminal_->SetColours(terminalColours_);
   ProgramArguments arguments;
   arguments.args = args;
   arguments.programPath = programPath_;

@@ -38,6 +38,9 @@ class ProgramHarness {
   std::optional<std::string> ReadFile(const std::string& relative) const;
   bool Exists(const std::string& relative) const;
 
+  // The next runs' terminal shows no colours (vt100) when false.
+  void SetTerminalColours(bool on) { terminalColours_ = on; }
+
   // Runs at each "<hook>" of the next key scripts.
   void SetHook(std::function<void()> hook) { hook_ = std::move(hook); }
 
@@ -53,6 +56,7 @@ class ProgramHarness {
   std::map<std::string, std::string> env_;
   std::unique_ptr<HeadlessTerminal> terminal_;
   std::function<void()> hook_;
+  bool terminalColours_ = true;
 };
 
 }  // namespace tvr::testing

@@ -100,8 +100,33 @@ TEST_F(EditMenuTest, AnEmptySettingDoesNothing) {
   }
 }
 
+TEST_F(EditMenuTest, WithoutTvreditTheEditorIsVisualThenEditor) {
+  const std::string other = h_.Path("other.sh");
+  WriteRecorder(other, h_.Path("other.out"));
+  struct Case {
+    const char* variable;            // the one that names the recorder
+    std::vector<const char*> others;  // set to another editor, which must not run
+  };
+  const Case cases[] = {
+      {"TVREDIT", {"VISUAL", "EDITOR"}},
+      {"VISUAL", {"EDITOR"}},
+      {"EDITOR", {}},
+  };
+  for (const Case& c : cases) {
+    for (const char* name : {"TVREDIT", "VISUAL", "EDITOR"}) h_.UnsetEnv(name);
+    h_.SetEnv(c.variable, editor_);
+    for (const char* name : c.others) h_.SetEnv(name, other);
+    std::remove(h_.Path("argv.out").c_str());
+    Run("CostDatFile cost.tbl\r\n", EditItem(2) + "<Esc>");
+    EXPECT_EQ(EditorRuns(), std::vector<Argv>{{"cost.tbl"}}) << c.variable;
+    EXPECT_FALSE(h_.Exists("other.out")) << c.variable;
+  }
+}
+
 TEST_F(EditMenuTest, WithoutAnEditorABoxExplainsTheSetting) {
   for (const char* editor : {static_cast<const char*>(nullptr), "   "}) {
+    h_.UnsetEnv("VISUAL");
+    h_.UnsetEnv("EDITOR");
     if (editor != nullptr) {
       h_.SetEnv("TVREDIT", editor);
     } else {

@@ -279,6 +279,49 @@ TEST_F(LineEditorTest, RefusedCharactersBeepAndStayOut) {
   }
 }
 
+TEST_F(LineEditorTest, ACharacterTheScreenCannotHoldBeepsAndStaysOut) {
+  std::string text = "ab";
+  Edit(EditText, text, 20, 20, "<End><NotInCodePage>c<Enter>");
+  EXPECT_EQ(text, "abc");
+  EXPECT_EQ(terminal_.Beeps(), 1);
+}
+
+// A check sees the text as it would be after the key: insert, overwrite and
+// typing past the end alike. Here: no run of more than three digits.
+bool AtMostThreeDigitsInARow(std::string_view text) {
+  int run = 0;
+  for (const char c : text) {
+    run = c >= '0' && c <= '9' ? run + 1 : 0;
+    if (run > 3) return false;
+  }
+  return true;
+}
+
+TEST_F(LineEditorTest, ACheckedFieldRefusesTheCharacterThatWouldSpoilIt) {
+  struct Case {
+    std::string text;
+    std::string script;
+    std::string expected;
+    int beeps;
+  };
+  const Case cases[] = {
+      {"a/", "<End>123<Enter>", "a/123", 0},
+      {"a/", "<End>1234x5<Enter>", "a/123x5", 1},
+      {"12/3", "<Home>9<Enter>", "912/3", 0},
+      {"123/4", "<Home>9<Enter>", "123/4", 1},
+      {"123/4", "<Ins><End><Left>9<Enter>", "123/9", 0},        // overwrite
+      {"12", "<End><Right><Right>34<Enter>", "12  34", 0},      // past the end
+  };
+  for (const Case& c : cases) {
+    const int beepsBefore = terminal_.Beeps();
+    std::string text = c.text;
+    terminal_.Type(c.script);
+    EditChecked(kX, kY, 30, 30, text, AtMostThreeDigitsInARow);
+    EXPECT_EQ(text, c.expected) << c.script;
+    EXPECT_EQ(terminal_.Beeps() - beepsBefore, c.beeps) << c.script;
+  }
+}
+
 TEST_F(LineEditorTest, MaskedFieldNeverShowsTheText) {
   EditUntilKeysEnd(EditMasked, "secret", 10, 20, "<End>ive");
   EXPECT_EQ(Field(10), "*********" + std::string(" "));

@@ -174,6 +174,18 @@ TEST(LineSource, ReadsFromAnOpenFileAndReportsReadErrors) {
   EXPECT_FALSE(fromFile.failed());
   std::fclose(file);
 
+  // A file is read in blocks of 64 KiB: a CR that ends one block and the LF
+  // that begins the next are still one line end.
+  file = std::tmpfile();
+  ASSERT_NE(file, nullptr);
+  const std::string bytes = std::string(65532, 'q') + "\nzz\r\nlast";
+  ASSERT_EQ(bytes[65535], '\r');
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::rewind(file);
+  LineSource blocks{file};
+  EXPECT_EQ(AllLines(blocks), (std::vector<std::string>{std::string(255, 'q'), "zz", "last"}));
+  std::fclose(file);
+
   // Reading a directory fails with an input error, which is not the end of a file.
   std::FILE* directory = std::fopen(std::filesystem::temp_directory_path().c_str(), "r");
   ASSERT_NE(directory, nullptr);

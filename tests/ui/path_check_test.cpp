@@ -72,7 +72,9 @@ TEST_F(PathCheckTest, ExistingDirectoriesAndEmptyNamesAskNothing) {
     SCOPED_TRACE(path);
     EXPECT_NO_THROW(CheckDirectory(path));
   }
-  for (const char* file : {"C:\\TVR\\TVR.LOG", "TVR.LOG", "C:\\TVR.LOG"}) {
+  // A "/" after a blank begins a DOS switch, never a directory level.
+  for (const char* file : {"C:\\TVR\\TVR.LOG", "TVR.LOG", "C:\\TVR.LOG", "View.exe /a",
+                           "INSP.EXE /V", "C:\\TVR\\VIEW.EXE /A /B", "VIEW.EXE  /A"}) {
     SCOPED_TRACE(file);
     EXPECT_NO_THROW(CheckFileDirectory(file));
   }
@@ -109,6 +111,7 @@ TEST_F(PathCheckTest, YesCreatesEveryMissingLevel) {
       {"C:\\TVR\\IN\\TMP", "x<F1><Enter>y", false, {"/Tvr/IN", "/Tvr/IN/TMP"}},
       {"C:\\LOG\\TVR.LOG", "y", true, {"/LOG"}},
       {"C:\\X\\Y\\TVR.LOG", "y", true, {"/X", "/X/Y"}},
+      {"C:\\X\\VIEW.EXE /A", "y", true, {"/X"}},  // the switch is no level
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
