@@ -281,9 +281,12 @@ std::optional<PcKey> RealTerminal::WaitKey(int timeoutMs) {
 
     pollfd fds[2] = {{s.options.inFd, POLLIN, 0}, {SignalWakeupFd(), POLLIN, 0}};
     const int ready = poll(fds, fds[1].fd >= 0 ? 2 : 1, wait);
+    // Input that ends (the terminal emulator or multiplexer is gone) is a
+    // hang-up, whether or not the kernel also sends SIGHUP: the session ends
+    // as on SIGHUP, its edits kept in the .SAV file.
     if (ready < 0) {
       if (errno == EINTR) continue;
-      throw InputEnded{};
+      throw TerminatedBySignal{SIGHUP};
     }
     if (fds[0].revents == 0) continue;
     char buffer[4096];
@@ -291,7 +294,7 @@ std::optional<PcKey> RealTerminal::WaitKey(int timeoutMs) {
     if (n > 0) {
       s.decoder.Feed(std::string_view(buffer, static_cast<std::size_t>(n)));
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-      throw InputEnded{};  // the terminal is gone
+      throw TerminatedBySignal{SIGHUP};  // the terminal is gone
     }
   }
 }

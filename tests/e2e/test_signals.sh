@@ -24,6 +24,21 @@ for signal in TERM HUP; do
     e2e_fail "$signal: TOVRIN1.SAV is not what a save of the edits writes"
 done
 
+# A terminal that goes away is a hang-up even where SIGHUP never arrives
+# (ignored here from the start): the multiplexer is killed under the program.
+rm -f "$E2E_DIR/home/TOVRIN1.SAV"
+e2e_start sh -c 'trap "" HUP; TVR=home exec "$0"' "$E2E_BIN"
+e2e_wait_for "Line 1"
+e2e_edit_comport
+pid=$(program_pid)
+tm kill-server
+for i in $(seq 1 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && e2e_fail "gone terminal: the program did not end"
+cmp -s "$E2E_DIR/home/TOVRIN1.SAV" "$E2E_DIR/expected" ||
+  e2e_fail "gone terminal: TOVRIN1.SAV is not what a save of the edits writes"
+cmp -s "$E2E_DIR/home/TOVRIN1.CFG" "$E2E_DIR/original" || e2e_fail "gone terminal: file changed"
+[ ! -e "$E2E_DIR/home/TOVRIN1.CF~" ] || e2e_fail "gone terminal: temporary file left"
+
 # The next start of the line tells of the file; a session without edits
 # ended by a hang-up writes none.
 e2e_start env TVR=home "$E2E_BIN"

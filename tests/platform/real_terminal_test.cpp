@@ -345,11 +345,16 @@ TEST_F(RealTerminalTest, TerminationSignalEndsTheWait) {
   }
 }
 
-TEST_F(RealTerminalTest, ClosedTerminalEndsInput) {
+TEST_F(RealTerminalTest, AClosedTerminalIsAHangUp) {
   Open();
   close(master_);
   master_ = -1;
-  EXPECT_THROW(terminal_->WaitKey(1000), InputEnded);
+  try {
+    terminal_->WaitKey(1000);
+    ADD_FAILURE() << "the wait went on";
+  } catch (const TerminatedBySignal& terminated) {
+    EXPECT_EQ(terminated.signo, SIGHUP);
+  }
 }
 
 TEST_F(RealTerminalTest, BeepRingsTheBell) {
