@@ -207,7 +207,8 @@ TEST(EventFileReader, ReadsDaysInEveryForm) {
       {"-", {}, {}},
   };
   for (const Case& c : cases) {
-    const Event& e = Read(std::string("@\nA ") + c.days + " 08:00 09:00\n").Slot(2);
+    const EventSchedule s = Read(std::string("@\nA ") + c.days + " 08:00 09:00\n");
+    const Event& e = s.Slot(2);
     EXPECT_EQ(e.Days, c.weekdays) << c.days;
     EXPECT_EQ(e.OtherDays, !c.others.empty()) << c.days;
     std::array<OtherDay, kOtherDaysEntries> entries{};
