@@ -157,9 +157,7 @@ void AddAka(Record& r, std::string_view value) {
     slot.address = ParseAddress(value);
   } else {
     slot.address = ParseAddress(TrimRight(value.substr(0, at)));
-    // Cut to the field first, then trimmed: a blank left at the cut would be
-    // written at the end of the line and dropped by the next read.
-    slot.domain = TrimRight(value.substr(at + 1, decltype(slot.domain)::kCapacity));
+    slot.domain = CutToField(value.substr(at + 1), decltype(slot.domain)::kCapacity);
   }
   AddToList(r.AKA, slot);
 }

@@ -48,7 +48,7 @@ RouteEntry EntryOfLine(std::string_view line) {
   entry.flavour = FlavourOf(WordAt(line, 1));
   if (!entry.Used()) return RouteEntry{};
   entry.toNode = WordAt(line, 2);
-  entry.forNodes = WordsFrom(line, 3);
+  entry.forNodes = CutToField(WordsFrom(line, 3), decltype(entry.forNodes)::kCapacity);
   return entry;
 }
 

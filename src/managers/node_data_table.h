@@ -12,6 +12,7 @@
 
 #include "config/bounded_string.h"
 #include "config/net_address.h"
+#include "ui/line_functions.h"
 
 namespace tvr {
 
@@ -80,14 +81,10 @@ template <auto Member>
 const std::string& EntryText(const NodeDataEntry& entry) {
   return (entry.*Member).str();
 }
-// Cut to the field, then trimmed: a blank left at the cut would be written at
-// the end of the line and dropped by the next read.
 template <auto Member>
 void SetEntryText(NodeDataEntry& entry, std::string_view text) {
   using Text = std::remove_cvref_t<decltype(entry.*Member)>;
-  text = text.substr(0, Text::kCapacity);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  entry.*Member = text;
+  entry.*Member = CutToField(text, Text::kCapacity);
 }
 template <auto Member>
 constexpr NodeTextField TextFieldOf(std::string_view keyword) {

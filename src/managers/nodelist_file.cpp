@@ -75,7 +75,7 @@ NodeListEntry NodeListOf(std::string_view line) {
   if (colon != std::string::npos) {
     entry.net = FileNumber(std::string_view(zone).substr(colon + 1, kNetDigits));
   }
-  entry.files = WordsFrom(line, 4);
+  entry.files = CutToField(WordsFrom(line, 4), decltype(entry.files)::kCapacity);
   return entry;
 }
 
@@ -84,7 +84,7 @@ NodeListEntry PointListOf(std::string_view line) {
   entry.type = kPointList;
   const std::string zone = WordAt(line, 2);
   entry.zone = FileNumber(std::string_view(zone).substr(0, zone.find(':')));
-  entry.files = WordsFrom(line, 3);
+  entry.files = CutToField(WordsFrom(line, 3), decltype(entry.files)::kCapacity);
   return entry;
 }
 

@@ -87,11 +87,7 @@ void ReadMagicLine(ReadState& s, std::string_view line) {
       paths += word;
     }
   }
-  // Cut to the field, then trimmed: a blank left at the cut would be written
-  // at the end of the line and dropped by the next read.
-  paths.resize(std::min(paths.size(), decltype(entry->Path)::kCapacity));
-  while (!paths.empty() && paths.back() == ' ') paths.pop_back();
-  entry->Path = paths;
+  entry->Path = CutToField(paths, decltype(entry->Path)::kCapacity);
   // The file cannot mark a magic as indexed: magics are written before the
   // index blocks, so one read between ":BeginIDX" and ":EndIDX" stays unindexed
   // and reads back the same after a save.

@@ -137,6 +137,12 @@ std::string WordsFrom(std::string_view text, int n) {
   return words;
 }
 
+std::string_view CutToField(std::string_view text, std::size_t capacity) {
+  text = text.substr(0, capacity);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
 std::string UpperCase(std::string_view text) {
   std::string result(text);
   for (char& c : result) {

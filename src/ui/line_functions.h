@@ -55,6 +55,12 @@ int WordCount(std::string_view text);
 // Words n, n + 1, ... up to the first empty one, joined by single blanks.
 std::string WordsFrom(std::string_view text, int n);
 
+// The text cut to a field of capacity characters, then without the blanks
+// and tabs at its end. A value written at the end of a line must be cut this
+// way round: a blank left at the cut would be dropped by the next read, and
+// the second save would write another file than the first.
+std::string_view CutToField(std::string_view text, std::size_t capacity);
+
 // Letters a-z become A-Z; every other byte stays.
 std::string UpperCase(std::string_view text);
 

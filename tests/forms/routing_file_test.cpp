@@ -127,6 +127,18 @@ TEST(RouteFileTest, FullTableComesBackUnchanged) {
   EXPECT_EQ(again, table);
 }
 
+TEST(RouteFileTest, ForNodesCutAtABlankAreWrittenAsTheNextReadTakesThem) {
+  // 220 characters of nodes, a blank at the field's end, then more nodes.
+  const std::string line = "CRS 2:240/1 " + std::string(220, 'n') + " 2:240/2\r\n";
+  RouteTable first;
+  ParseRoutes(line, first);
+  const std::string written = RouteFileText(first);
+  RouteTable second;
+  ParseRoutes(written, second);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(RouteFileText(second), written);
+}
+
 TEST(RouteFileTest, OverfilledFileKeepsTheFirst250AndCountsTheRest) {
   std::string file;
   for (int i = 1; i <= 253; ++i) {

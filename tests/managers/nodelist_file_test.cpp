@@ -146,6 +146,19 @@ TEST(NodeListFileTest, GarbageReadsWithoutHarmAndWhatIsWrittenReadsBackTheSame) 
   }
 }
 
+TEST(NodeListFileTest, FilesCutAtABlankAreWrittenAsTheNextReadTakesThem) {
+  // 199 characters of file names, a blank at the field's end, then more.
+  const std::string file = "NodeList net 2:240 " + std::string(199, 'f') + " MORE.#\r\n" +
+                           "PointList 2 " + std::string(199, 'p') + " MORE.#\r\n";
+  NodeListConfig first;
+  ParseNodeConfig(file, first);
+  const std::string written = NodeConfigText(first);
+  NodeListConfig second;
+  ParseNodeConfig(written, second);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(NodeConfigText(second), written);
+}
+
 TEST(NodeListFileTest, OverfilledFileKeepsTheFirst300AndCountsTheRest) {
   std::string file;
   for (int i = 1; i <= 303; ++i) {
