@@ -14,16 +14,14 @@
 namespace tvr {
 namespace {
 
+using namespace testing::colours;
+
 using testing::ExpectedFile;
 using testing::Repeat;
 using testing::ScenarioTest;
 using testing::Text;
 using testing::TitleOf;
 using testing::Trimmed;
-
-constexpr std::uint8_t kBlackOnGrey = 0x70;
-constexpr std::uint8_t kRedOnGrey = 0x74;
-constexpr std::uint8_t kBlackOnGreen = 0x20;
 
 // Opens the System menu's Address (item 1) or Domains (item 5) list.
 constexpr const char* kOpenAddresses = "<Right><Enter>";

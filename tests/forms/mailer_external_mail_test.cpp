@@ -15,15 +15,13 @@
 namespace tvr {
 namespace {
 
+using namespace testing::colours;
+
 using testing::ExpectedFile;
 using testing::RecordEdit;
 using testing::Repeat;
 using testing::ScenarioTest;
 using testing::Text;
-
-constexpr std::uint8_t kBlackOnGrey = 0x70;
-constexpr std::uint8_t kBlackOnGreen = 0x20;
-constexpr std::uint8_t kWhiteOnBlue = 0x1F;
 
 constexpr const char* kOpenList = "<Right><Right><Down><Down><Down><Down><Down><Enter>";
 constexpr const char* kCloseAndSave = "<Esc><Esc>Y";

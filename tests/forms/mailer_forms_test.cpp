@@ -14,17 +14,14 @@
 namespace tvr {
 namespace {
 
+using namespace testing::colours;
+
 using testing::ExpectedFile;
 using testing::RecordEdit;
 using testing::Repeat;
 using testing::ScenarioTest;
 using testing::Text;
 using testing::TitleOf;
-
-constexpr std::uint8_t kBlackOnGrey = 0x70;
-constexpr std::uint8_t kBlueOnGrey = 0x71;
-constexpr std::uint8_t kBlackOnGreen = 0x20;
-constexpr std::uint8_t kWhiteOnBlue = 0x1F;
 
 constexpr const char* kOpenCallControl = "<Right><Right><Enter>";
 constexpr const char* kOpenMiscellaneous = "<Right><Right><Down><Enter>";

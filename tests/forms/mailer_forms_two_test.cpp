@@ -14,6 +14,8 @@
 namespace tvr {
 namespace {
 
+using namespace testing::colours;
+
 using testing::ExpectedFile;
 using testing::Padded;
 using testing::RecordEdit;
@@ -22,10 +24,6 @@ using testing::ScenarioTest;
 using testing::Text;
 using testing::TitleOf;
 
-constexpr std::uint8_t kBlackOnGrey = 0x70;
-constexpr std::uint8_t kBlueOnGrey = 0x71;
-constexpr std::uint8_t kBlackOnGreen = 0x20;
-constexpr std::uint8_t kWhiteOnBlue = 0x1F;
 constexpr std::uint8_t kBoxInside = 0x7F;
 
 // Closes the form, leaves the menu bar and keeps the changes.

@@ -13,16 +13,14 @@
 namespace tvr {
 namespace {
 
+using namespace testing::colours;
+
 using testing::Padded;
 using testing::Repeat;
 using testing::ScenarioTest;
 using testing::Text;
 using testing::TitleOf;
 using testing::Trimmed;
-
-constexpr std::uint8_t kBlackOnGrey = 0x70;
-constexpr std::uint8_t kRedOnGrey = 0x74;
-constexpr std::uint8_t kBlackOnGreen = 0x20;
 
 constexpr const char* kOpenList = "<Right><Right><Right><Right><Down><Enter>";
 // Closes the list, leaves the menu bar and keeps the changes.

@@ -17,17 +17,14 @@
 namespace tvr {
 namespace {
 
+using namespace testing::colours;
+
 using testing::Repeat;
 using testing::SameFile;
 using testing::ScenarioTest;
 using testing::Text;
 using testing::TitleOf;
 using testing::Trimmed;
-
-constexpr std::uint8_t kBlackOnGrey = 0x70;
-constexpr std::uint8_t kRedOnGrey = 0x74;
-constexpr std::uint8_t kBlackOnGreen = 0x20;
-constexpr std::uint8_t kWhiteOnBlue = 0x1F;
 
 // From the Managers menu on Eventschedules: Up reaches Routing Information.
 constexpr const char* kOpen = "<Up><Enter>";

@@ -19,18 +19,14 @@
 namespace tvr {
 namespace {
 
+using namespace testing::colours;
+
 using testing::Padded;
 using testing::Repeat;
 using testing::ScenarioTest;
 using testing::Text;
 using testing::TitleOf;
 using testing::Trimmed;
-
-constexpr std::uint8_t kBlackOnGrey = 0x70;
-constexpr std::uint8_t kRedOnGrey = 0x74;
-constexpr std::uint8_t kBlackOnGreen = 0x20;
-constexpr std::uint8_t kWhiteOnBlue = 0x1F;
-constexpr std::uint8_t kBlueOnGrey = 0x71;
 
 // The standard event, A on Monday and Wednesday with a poll, B at noon.
 const std::string kFile =

@@ -15,15 +15,12 @@
 
 namespace tvr::testing {
 
+using namespace colours;
+
 inline constexpr const char* kNodeDataConfig = "NodedataFile ENH.NOD\r\n";
 // Managers (the fifth menu), its third item.
 inline constexpr const char* kOpenManager = "<Right><Right><Right><Right><Down><Down><Enter>";
 
-inline constexpr std::uint8_t kBlackOnGrey = 0x70;
-inline constexpr std::uint8_t kBlueOnGrey = 0x71;
-inline constexpr std::uint8_t kRedOnGrey = 0x74;
-inline constexpr std::uint8_t kWhiteOnGrey = 0x7F;
-inline constexpr std::uint8_t kBlackOnGreen = 0x20;
 inline constexpr std::uint8_t kEditColours = 0x1F;
 
 inline constexpr int kValueX = 14;

@@ -20,6 +20,8 @@
 namespace tvr {
 namespace {
 
+using namespace testing::colours;
+
 using testing::Argv;
 using testing::RecordedRuns;
 using testing::Repeat;
@@ -29,13 +31,6 @@ using testing::Text;
 using testing::TitleOf;
 using testing::Trimmed;
 using testing::WriteRecorder;
-
-constexpr std::uint8_t kBlackOnGrey = 0x70;
-constexpr std::uint8_t kRedOnGrey = 0x74;
-constexpr std::uint8_t kBlackOnGreen = 0x20;
-constexpr std::uint8_t kWhiteOnBlue = 0x1F;
-constexpr std::uint8_t kWhiteOnGrey = 0x7F;
-constexpr std::uint8_t kWhiteOnCyan = 0x3F;
 
 // From the Managers menu on Eventschedules: Up twice reaches NodeListControl.
 constexpr const char* kOpen = "<Up><Up><Enter>";

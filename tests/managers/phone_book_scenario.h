@@ -12,6 +12,8 @@
 
 namespace tvr::testing {
 
+using namespace colours;
+
 inline constexpr std::string_view kPhoneBookHeader =
     ";===========================================================================\r\n"
     ";Terminal-PhoneBook for Tovrin\r\n"
@@ -60,12 +62,6 @@ inline std::string WrittenSystems(int from, int to) {
   return book;
 }
 
-inline constexpr std::uint8_t kBlackOnGrey = 0x70;
-inline constexpr std::uint8_t kBlueOnGrey = 0x71;
-inline constexpr std::uint8_t kRedOnGrey = 0x74;
-inline constexpr std::uint8_t kWhiteOnGrey = 0x7F;
-inline constexpr std::uint8_t kBlackOnGreen = 0x20;
-inline constexpr std::uint8_t kWhiteOnBlue = 0x1F;
 
 // From the start of the program to the phone book manager.
 inline constexpr const char* kOpenPhoneBook =

@@ -12,12 +12,11 @@
 namespace tvr {
 namespace {
 
+using namespace testing::colours;
+
 using testing::ExpectedCommandsOnly;
 using testing::ScenarioTest;
 using testing::Text;
-
-constexpr std::uint8_t kBlackOnGrey = 0x70;
-constexpr std::uint8_t kBlackOnGreen = 0x20;
 
 class MainMenuTest : public ScenarioTest {
  protected:

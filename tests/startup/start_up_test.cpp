@@ -14,14 +14,12 @@
 namespace tvr {
 namespace {
 
+using namespace testing::colours;
+
 using testing::Padded;
 using testing::ProgramHarness;
 using testing::Row;
 using testing::Text;
-
-constexpr std::uint8_t kBlackOnGrey = 0x70;
-constexpr std::uint8_t kBlueOnGrey = 0x71;
-constexpr std::uint8_t kRedOnGrey = 0x74;
 
 TEST(StartUpScreens, TitleScreenCellForCell) {
   ProgramHarness h;

@@ -3,12 +3,25 @@
 // row, a box's title, and the small string builders the expectations and key
 // scripts are written with. Header-only, so that suites of every layer can
 // use it.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "platform/cell_grid.h"
 
 namespace tvr::testing {
+
+// The attributes of the screens by their colours (foreground on background),
+// as the expectations name them.
+namespace colours {
+inline constexpr std::uint8_t kBlackOnGrey = 0x70;
+inline constexpr std::uint8_t kBlueOnGrey = 0x71;
+inline constexpr std::uint8_t kRedOnGrey = 0x74;
+inline constexpr std::uint8_t kWhiteOnGrey = 0x7F;
+inline constexpr std::uint8_t kBlackOnGreen = 0x20;
+inline constexpr std::uint8_t kWhiteOnBlue = 0x1F;
+inline constexpr std::uint8_t kWhiteOnCyan = 0x3F;
+}  // namespace colours
 
 // Columns [x, x + n) of row y, CP437 bytes as they are.
 inline std::string Text(const CellGrid& grid, int x, int y, int n) {
