@@ -23,8 +23,10 @@ struct MouseEvent {
   friend constexpr bool operator==(const MouseEvent&, const MouseEvent&) = default;
 };
 
-// The key that stands for "a mouse event arrived". No PC key has this scan code.
-inline constexpr PcKey kMouseKey = PcKey::Extended(0xFE);
+// The key that stands for "a mouse event arrived". No PC key has this scan
+// code; key maps do not know it, so a loop that does not ask for the event
+// passes over it as over any key without a meaning there.
+inline constexpr PcKey kMouseKey = PcKey::Extended(scan::kMouse);
 constexpr bool IsMouseKey(PcKey key) { return key == kMouseKey; }
 
 // Counts the presses of a double click: a press of the same button on the
