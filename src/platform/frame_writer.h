@@ -51,6 +51,8 @@ class FrameWriter {
   // Where the screen's top-left cell lies on the terminal (0-based); a
   // terminal larger than the screen shows it centred. A change redraws all.
   void SetOrigin(int x, int y);
+  int OriginX() const { return originX_; }
+  int OriginY() const { return originY_; }
 
   const FrameStyle& Style() const { return style_; }
 

@@ -31,6 +31,37 @@ constexpr NamedKey kNamedKeys[] = {
     {"NotInCodePage", PcKey::Extended(scan::kNotInCodePage)},  // a typed "€"
 };
 
+struct NamedMouse {
+  std::string_view name;
+  MouseKind kind;
+  MouseButton button;
+};
+
+constexpr NamedMouse kNamedMouse[] = {
+    {"Click", MouseKind::Press, MouseButton::Left},
+    {"DoubleClick", MouseKind::Press, MouseButton::Left},
+    {"RightClick", MouseKind::Press, MouseButton::Right},
+    {"WheelUp", MouseKind::WheelUp, MouseButton::None},
+    {"WheelDown", MouseKind::WheelDown, MouseButton::None},
+};
+
+// "12,3" -> 12, 3; false unless both are numbers on the screen.
+bool ParseCell(std::string_view text, int& x, int& y) {
+  const std::size_t comma = text.find(',');
+  if (comma == std::string_view::npos) return false;
+  const auto number = [](std::string_view digits, int limit, int& out) {
+    if (digits.empty() || digits.size() > 3) return false;
+    out = 0;
+    for (char c : digits) {
+      if (c < '0' || c > '9') return false;
+      out = out * 10 + (c - '0');
+    }
+    return out < limit;
+  };
+  return number(text.substr(0, comma), kScreenColumns, x) &&
+         number(text.substr(comma + 1), kScreenRows, y);
+}
+
 }  // namespace
 
 std::optional<PcKey> KeyFromName(std::string_view name) {
@@ -80,6 +111,7 @@ void HeadlessTerminal::Type(std::string_view script) {
       script_.push_back(Step{Step::Kind::Snap, {}});
     } else if (name == "hook") {
       script_.push_back(Step{Step::Kind::Hook, {}});
+    } else if (TypeMouse(name)) {
     } else if (auto key = KeyFromName(name)) {
       script_.push_back(Step{Step::Kind::Key, *key});
     } else {
@@ -89,6 +121,24 @@ void HeadlessTerminal::Type(std::string_view script) {
   }
 }
 
+bool HeadlessTerminal::TypeMouse(std::string_view name) {
+  const std::size_t space = name.find(' ');
+  if (space == std::string_view::npos) return false;
+  const std::string_view what = name.substr(0, space);
+  for (const NamedMouse& named : kNamedMouse) {
+    if (named.name != what) continue;
+    MouseEvent event{.kind = named.kind, .button = named.button};
+    if (!ParseCell(name.substr(space + 1), event.x, event.y)) return false;
+    script_.push_back(Step{Step::Kind::Mouse, kMouseKey, event});
+    if (what == "DoubleClick") {
+      event.clicks = 2;
+      script_.push_back(Step{Step::Kind::Mouse, kMouseKey, event});
+    }
+    return true;
+  }
+  return false;
+}
+
 void HeadlessTerminal::Present(const CellGrid& grid, const CursorState& cursor) {
   shown_ = grid;
   cursor_ = cursor;
@@ -96,10 +146,13 @@ void HeadlessTerminal::Present(const CellGrid& grid, const CursorState& cursor) 
 }
 
 std::optional<PcKey> HeadlessTerminal::WaitKey(int /*timeoutMs*/) {
-  while (!script_.empty() && script_.front().kind != Step::Kind::Key) {
+  const auto waits = [this](const Step& step) {
+    return step.kind == Step::Kind::Key || (step.kind == Step::Kind::Mouse && mouseOn_);
+  };
+  while (!script_.empty() && !waits(script_.front())) {
     if (script_.front().kind == Step::Kind::Snap) {
       snapshots_.push_back(shown_);
-    } else if (hook_) {
+    } else if (script_.front().kind == Step::Kind::Hook && hook_) {
       hook_();
     }
     script_.pop_front();
@@ -113,6 +166,7 @@ std::optional<PcKey> HeadlessTerminal::WaitKey(int /*timeoutMs*/) {
     throw InputEnded{};
   }
   const PcKey key = script_.front().key;
+  if (script_.front().kind == Step::Kind::Mouse) mouse_ = script_.front().mouse;
   script_.pop_front();
   return key;
 }

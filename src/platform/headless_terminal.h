@@ -19,6 +19,10 @@ class HeadlessTerminal : public TerminalBackend {
   // "<snap>" records the screen as shown when the program next waits for a key;
   // "<hook>" runs the hook set with SetHook at that moment (a test's way to
   // change the world while the program waits).
+  // The mouse, at a screen cell (column,row from 0): "<Click 10,5>" (a left
+  // press), "<DoubleClick 10,5>" (its two presses), "<RightClick 10,5>",
+  // "<WheelUp 10,5>", "<WheelDown 10,5>". While the program has the mouse
+  // off they are passed over, as a terminal would not send them.
   // An unknown name throws std::invalid_argument.
   void Type(std::string_view script);
 
@@ -27,6 +31,9 @@ class HeadlessTerminal : public TerminalBackend {
   void Suspend() override { ++suspends_; }
   void Resume() override { ++resumes_; }
   void Beep() override { ++beeps_; }
+  MouseEvent LastMouse() const override { return mouse_; }
+  void SetMouse(bool on) override { mouseOn_ = on; }
+  bool MouseOn() const { return mouseOn_; }
   bool HasColours() const override { return colours_; }
   // Plays a terminal without colours (vt100).
   void SetColours(bool on) { colours_ = on; }
@@ -64,9 +71,11 @@ class HeadlessTerminal : public TerminalBackend {
 
  private:
   struct Step {
-    enum class Kind { Key, Snap, Hook } kind = Kind::Key;
+    enum class Kind { Key, Mouse, Snap, Hook } kind = Kind::Key;
     PcKey key;
+    MouseEvent mouse{};
   };
+  bool TypeMouse(std::string_view name);
   std::deque<Step> script_;
   CellGrid shown_;
   CursorState cursor_;
@@ -81,6 +90,8 @@ class HeadlessTerminal : public TerminalBackend {
   int pausedMs_ = 0;
   int idleBudget_ = 0;
   bool colours_ = true;
+  bool mouseOn_ = true;
+  MouseEvent mouse_{};
 };
 
 // Parses one key name of the script syntax ("Enter", "S-F1", "A-x", ...).

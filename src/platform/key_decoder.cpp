@@ -102,6 +102,35 @@ struct Parameters {
   }
 };
 
+// The button byte of a mouse report: the low two bits name the button (3: none,
+// a release in the older form), 4/8/16 add Shift/Alt/Ctrl, 32 marks a drag, 64 the
+// wheel, 128 the extra buttons 8-11, which the program has no use for.
+MouseEvent MouseFromReport(int code, int column, int row, bool released) {
+  MouseEvent event;
+  if (code & 4) event.mods |= kModShift;
+  if (code & 8) event.mods |= kModAlt;
+  if (code & 16) event.mods |= kModCtrl;
+  event.x = std::max(column, 1) - 1;
+  event.y = std::max(row, 1) - 1;
+  constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right,
+                                      MouseButton::None};
+  event.button = kButtons[code & 3];
+  if (code & 128) {
+    event.kind = MouseKind::None;
+  } else if (code & 64) {
+    // Wheel up and down; 66 and 67 are the wheel tilted sideways.
+    event.button = MouseButton::None;
+    event.kind = (code & 3) == 0 ? MouseKind::WheelUp
+                 : (code & 3) == 1 ? MouseKind::WheelDown
+                                   : MouseKind::None;
+  } else if (released || (code & 3) == 3) {
+    event.kind = (code & 32) ? MouseKind::Drag : MouseKind::Release;
+  } else {
+    event.kind = (code & 32) ? MouseKind::Drag : MouseKind::Press;
+  }
+  return event;
+}
+
 bool IsParameterByte(unsigned char c) { return c >= 0x30 && c <= 0x3F; }
 bool IsIntermediateByte(unsigned char c) { return c >= 0x20 && c <= 0x2F && c != '$'; }
 // rxvt ends shifted keys with "$", which is an intermediate byte elsewhere.
@@ -114,10 +143,16 @@ struct KeyDecoder::Step {
   std::size_t length = 0;       // bytes of the buffer this step consumes
   TermKey key;                  // Id::None: consumed without a key
   std::optional<PcKey> direct;  // a key from the extra table, used as it is
+  std::optional<MouseEvent> mouse;  // a mouse report
+  bool mouseCut = false;            // dropped the start of what may be a mouse report
 
-  static Step NeedMore() { return Step{true, 0, {}, {}}; }
-  static Step Swallow(std::size_t length) { return Step{false, length, {}, {}}; }
-  static Step Key(std::size_t length, TermKey key) { return Step{false, length, key, {}}; }
+  static Step NeedMore() { return Step{true, 0, {}, {}, {}}; }
+  static Step Swallow(std::size_t length) { return Step{false, length, {}, {}, {}}; }
+  static Step Key(std::size_t length, TermKey key) { return Step{false, length, key, {}, {}}; }
+  static Step Mouse(std::size_t length, MouseEvent event) {
+    if (event.kind == MouseKind::None) return Swallow(length);
+    return Step{false, length, {}, {}, event};
+  }
 };
 
 TerminalFlavour FlavourFromTerm(std::string_view term) {
@@ -166,11 +201,37 @@ int KeyDecoder::MsUntilDecision() const {
   return left <= 0 ? 0 : static_cast<int>(left);
 }
 
+bool KeyDecoder::SkipMouseTail(bool timedOut) {
+  // The rest of a cut report: "<" (after a cut "ESC ["), parameters, M or m.
+  std::size_t i = buffer_[0] == '<' ? 1 : 0;
+  while (i < buffer_.size() && ((buffer_[i] >= '0' && buffer_[i] <= '9') || buffer_[i] == ';')) {
+    ++i;
+  }
+  if (i == buffer_.size()) {
+    if (!timedOut) return false;  // the end may still come
+    mouseTail_ = false;           // nothing came: these were typed
+    return true;
+  }
+  mouseTail_ = false;
+  if (buffer_[i] == 'M' || buffer_[i] == 'm') buffer_.erase(0, i + 1);
+  return true;
+}
+
 std::optional<PcKey> KeyDecoder::Next() {
   while (!buffer_.empty()) {
     const bool timedOut = clock_() - lastFeedMs_ >= escTimeoutMs_;
+    if (mouseTail_) {
+      if (!SkipMouseTail(timedOut)) return std::nullopt;
+      continue;
+    }
     const Step step = DecodeFront(timedOut);
     if (step.needMore) return std::nullopt;
+    if (step.mouse) {
+      lastMouse_ = *step.mouse;
+      buffer_.erase(0, step.length);
+      return kMouseKey;
+    }
+    if (step.mouseCut) mouseTail_ = true;
     std::optional<PcKey> key = step.direct;
     if (!key) {
       TermKey termKey = step.key;
@@ -228,7 +289,7 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(std::string_view b, bool timedOut) con
 KeyDecoder::Step KeyDecoder::DecodeSequence(std::string_view b, std::size_t start,
                                             bool timedOut) const {
   Step step = b[start + 1] == '[' ? DecodeCsi(b, start, timedOut) : DecodeSs3(b, start, timedOut);
-  if (!step.needMore && step.key.id == Id::None && step.length > start) {
+  if (!step.needMore && !step.mouse && step.key.id == Id::None && step.length > start) {
     step.direct = Lookup(b.substr(start, step.length - start));
   }
   return step;
@@ -237,9 +298,21 @@ KeyDecoder::Step KeyDecoder::DecodeSequence(std::string_view b, std::size_t star
 KeyDecoder::Step KeyDecoder::DecodeCsi(std::string_view b, std::size_t start,
                                        bool timedOut) const {
   // Incomplete at the end of the buffer: wait, or drop it once the time is up.
-  const auto incomplete = [&] { return timedOut ? Step::Swallow(b.size()) : Step::NeedMore(); };
+  const auto incomplete = [&] {
+    if (!timedOut) return Step::NeedMore();
+    Step step = Step::Swallow(b.size());
+    step.mouseCut = b.size() == start + 2 || b[start + 2] == '<';
+    return step;
+  };
   std::size_t i = start + 2;
   if (i == b.size()) return incomplete();
+  // ESC [ M and three bytes: a mouse report in the older form, for terminals
+  // that know no SGR reports (coordinates up to 223 only).
+  if (b[i] == 'M') {
+    if (b.size() < i + 4) return incomplete();
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(b[i + k]) - 32; };
+    return Step::Mouse(i + 4, MouseFromReport(byte(1), byte(2), byte(3), false));
+  }
   // ESC [ [ A..E: the Linux console's F1..F5.
   if (b[i] == '[') {
     if (i + 1 == b.size()) return incomplete();
@@ -258,6 +331,11 @@ KeyDecoder::Step KeyDecoder::DecodeCsi(std::string_view b, std::size_t start,
   const std::size_t end = i + 1;
 
   const std::string_view params = b.substr(paramsStart, paramsEnd - paramsStart);
+  // ESC [ < b ; x ; y M (press, drag, wheel) or m (release): an SGR mouse report.
+  if (params.starts_with('<') && i == paramsEnd && (final == 'M' || final == 'm')) {
+    const Parameters p = Parameters::Parse(params.substr(1));
+    return Step::Mouse(end, MouseFromReport(p.Get(0, 0), p.Get(1, 1), p.Get(2, 1), final == 'm'));
+  }
   const bool privateMarker = !params.empty() && params[0] >= '<';
   if (privateMarker || i != paramsEnd) return Step::Swallow(end);  // replies, not keys
   const Parameters p = Parameters::Parse(params);

@@ -2,7 +2,8 @@
 // Turns the bytes a terminal sends into PC keys. Pure: bytes go in with Feed,
 // keys come out of Next, and the only outside inputs are an injected clock
 // (for the lone-Esc timeout) and, on the Linux console, an injected probe of
-// the modifier keys held down.
+// the modifier keys held down. Mouse reports (SGR "ESC [ < b ; x ; y M/m" and
+// the older "ESC [ M bxy") come out as kMouseKey, with the event in LastMouse.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/mouse_event.h"
 #include "platform/pc_key.h"
 #include "platform/term_key.h"
 
@@ -56,15 +58,22 @@ class KeyDecoder {
   void Feed(std::string_view bytes);
 
   // The next key, or nullopt when the buffer is empty or holds only the start
-  // of a sequence that is still waiting for its timeout.
+  // of a sequence that is still waiting for its timeout. kMouseKey for a
+  // mouse report.
   std::optional<PcKey> Next();
+
+  // The report behind the last kMouseKey Next gave; its cells count from 0.
+  const MouseEvent& LastMouse() const { return lastMouse_; }
 
   // -1 when nothing is buffered; otherwise the milliseconds (0 or more) after
   // which Next will have decided what the buffered bytes are.
   int MsUntilDecision() const;
 
   // Forgets buffered bytes (after the terminal was handed to another program).
-  void Clear() { buffer_.clear(); }
+  void Clear() {
+    buffer_.clear();
+    mouseTail_ = false;
+  }
 
  private:
   struct Step;
@@ -73,6 +82,9 @@ class KeyDecoder {
   Step DecodeSequence(std::string_view b, std::size_t start, bool timedOut) const;
   Step DecodeCsi(std::string_view b, std::size_t start, bool timedOut) const;
   Step DecodeSs3(std::string_view b, std::size_t start, bool timedOut) const;
+  Step DecodeMouse(std::string_view b, std::size_t start, std::size_t paramsEnd,
+                   bool timedOut) const;
+  bool SkipMouseTail(bool timedOut);
   Step DecodeUtf8(std::string_view b, std::size_t start, bool timedOut) const;
   TermKey TildeKey(int code, unsigned mods, char final) const;
   std::optional<PcKey> Lookup(std::string_view sequence) const;
@@ -86,6 +98,10 @@ class KeyDecoder {
   std::string buffer_;
   std::int64_t lastFeedMs_ = 0;
   std::vector<std::pair<std::string, PcKey>> extra_;
+  MouseEvent lastMouse_;
+  // A mouse report was cut off by the timeout: the rest of it, arriving
+  // late, is dropped rather than taken for typed keys.
+  bool mouseTail_ = false;
 };
 
 }  // namespace tvr

@@ -79,6 +79,8 @@ constexpr std::uint8_t AltLetter(char c) {
 // this code, so the field editors refuse it with the beep and every other
 // key loop passes over it.
 inline constexpr std::uint8_t kNotInCodePage = 0xFF;
+// Not a key but the news that a mouse event arrived (mouse_event.h).
+inline constexpr std::uint8_t kMouse = 0xFE;
 }  // namespace scan
 
 }  // namespace tvr

@@ -36,6 +36,14 @@ constexpr std::string_view kHideCursor = "\x1b[?25l";
 // xterm: Alt sends ESC and the key rather than an 8-bit character.
 constexpr std::string_view kMetaSendsEscapeOn = "\x1b[?1036h";
 constexpr std::string_view kMetaSendsEscapeOff = "\x1b[?1036l";
+// Mouse reporting: presses and releases (1000) in SGR form (1006), whose
+// coordinates have no upper limit. Off again in the reverse order.
+constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
+constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
+// Types that speak xterm's mouse reports though terminfo may not say so.
+constexpr std::string_view kMouseTerms[] = {"xterm", "tmux",  "rxvt",      "putty",
+                                            "konsole", "gnome", "vte",   "alacritty",
+                                            "kitty", "foot",  "wezterm", "mintty"};
 constexpr std::string_view kDefaultColours = "\x1b[0m";
 constexpr std::string_view kClearScreen = "\x1b[H\x1b[2J";
 
@@ -104,9 +112,16 @@ struct RealTerminal::State {
   TerminalFlavour flavour = TerminalFlavour::Xterm;
   termios saved{};
   termios raw{};
-  std::string enterBytes;
-  std::string restoreBytes;
+  std::string enterBytes;    // without the mouse
+  std::string restoreBytes;  // without the mouse
+  bool mouseCapable = false;
+  bool mouseOn = false;
+  MouseEvent mouse;
+  ClickCounter clicks;
   std::string bell = "\a";
+
+  std::string Entering() const { return enterBytes + std::string(mouseOn ? kMouseOn : ""); }
+  std::string Restoring() const { return std::string(mouseOn ? kMouseOff : "") + restoreBytes; }
   KeyDecoder decoder;
   FrameWriter writer;
   int columns = kScreenColumns;
@@ -159,6 +174,7 @@ std::unique_ptr<RealTerminal> RealTerminal::Open(const RealTerminalOptions& opti
   restore += kMetaSendsEscapeOff;
   restore += exitScreen.empty() ? std::string(kClearScreen) : exitScreen;
   if (!caps.bellBytes.empty()) state->bell = caps.bellBytes;
+  state->mouseCapable = !console && TerminalReportsMouse(options.term, caps.reportsMouse);
 
   FrameStyle style;
   style.utf8 = options.utf8;
@@ -200,9 +216,9 @@ int RealTerminal::Rows() const { return state_->rows; }
 
 void RealTerminal::Enter() {
   State& s = *state_;
-  ArmTerminalRestore(s.options.outFd, s.restoreBytes, s.options.inFd, &s.saved);
+  ArmTerminalRestore(s.options.outFd, s.Restoring(), s.options.inFd, &s.saved);
   tcsetattr(s.options.inFd, TCSANOW, &s.raw);
-  Write(s.enterBytes);
+  Write(s.Entering());
   s.writer.Invalidate();
   s.tooSmallShown = false;
 }
@@ -224,6 +240,40 @@ bool RealTerminal::TooSmall() const {
 }
 
 bool RealTerminal::HasColours() const { return state_->writer.Style().colours; }
+
+MouseEvent RealTerminal::LastMouse() const { return state_->mouse; }
+
+void RealTerminal::SetMouse(bool on) {
+  State& s = *state_;
+  on = on && s.mouseCapable;
+  if (on == s.mouseOn) return;
+  s.mouseOn = on;
+  if (s.suspended) return;  // Resume sends what is wanted then
+  // The restore of every way out must switch it off again from now on.
+  ArmTerminalRestore(s.options.outFd, s.Restoring(), s.options.inFd, &s.saved);
+  Write(std::string(on ? kMouseOn : kMouseOff));
+}
+
+// The decoder's last report as the program uses it: in screen cells, only
+// presses and the wheel (a release or a drag would be a second "key" to a wait
+// for any key), only on the screen, with the presses of a double click counted.
+bool RealTerminal::TakeMouse() {
+  State& s = *state_;
+  MouseEvent event = s.decoder.LastMouse();
+  if (!s.mouseOn) return false;
+  if (event.kind != MouseKind::Press && event.kind != MouseKind::WheelUp &&
+      event.kind != MouseKind::WheelDown) {
+    return false;
+  }
+  event.x -= s.writer.OriginX();
+  event.y -= s.writer.OriginY();
+  if (event.x < 0 || event.y < 0 || event.x >= kScreenColumns || event.y >= kScreenRows) {
+    return false;
+  }
+  if (event.kind == MouseKind::Press) event.clicks = s.clicks.Count(event, NowMs());
+  s.mouse = event;
+  return true;
+}
 
 void RealTerminal::Present(const CellGrid& grid, const CursorState& cursor) {
   state_->grid = grid;
@@ -270,6 +320,7 @@ std::optional<PcKey> RealTerminal::WaitKey(int timeoutMs) {
     // Keys never act on a screen the user cannot see; only Ctrl-C is taken,
     // and ends the program as an interrupt does.
     while (auto key = s.decoder.Next()) {
+      if (IsMouseKey(*key) && (TooSmall() || !TakeMouse())) continue;
       if (!TooSmall()) return key;
       if (*key == kCtrlC) throw TerminatedBySignal{SIGINT};
     }
@@ -334,6 +385,18 @@ void RealTerminal::Write(const std::string& bytes) {
       return;  // the terminal is gone; reading will notice and end the program
     }
   }
+}
+
+bool TerminalReportsMouse(std::string_view term, bool hasMouseCapability) {
+  // GNU screen, once asked for mouse reports, holds a lone Esc back until the
+  // next key arrives, so Esc would not work on its own there.
+  const TerminalFlavour flavour = FlavourFromTerm(term);
+  if (flavour == TerminalFlavour::LinuxConsole || flavour == TerminalFlavour::Screen) return false;
+  if (hasMouseCapability) return true;
+  for (std::string_view prefix : kMouseTerms) {
+    if (term.starts_with(prefix)) return true;
+  }
+  return false;
 }
 
 std::unique_ptr<TerminalBackend> OpenRealTerminal(std::string* error) {

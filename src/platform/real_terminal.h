@@ -4,6 +4,7 @@
 // hand-over to child programs, and a clean terminal on every way out.
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/terminal_backend.h"
 
@@ -34,6 +35,8 @@ class RealTerminal : public TerminalBackend {
   void Resume() override;
   void Beep() override;
   bool HasColours() const override;
+  MouseEvent LastMouse() const override;
+  void SetMouse(bool on) override;
 
   // The terminal's size as last learned.
   int Columns() const;
@@ -47,10 +50,17 @@ class RealTerminal : public TerminalBackend {
   bool TooSmall() const;
   void Draw();
   void HandleWakeups();
+  bool TakeMouse();
   void Write(const std::string& bytes);
 
   std::unique_ptr<State> state_;
 };
+
+// Whether a terminal of this type reports the mouse in SGR form: the
+// xterm-like types and those whose terminfo entry has kmous, never the Linux
+// console nor GNU screen (TERM screen*), where a lone Esc would then wait for
+// the next key.
+bool TerminalReportsMouse(std::string_view term, bool hasMouseCapability);
 
 // Opens the terminal on standard input and output with TERM and the locale of
 // the environment; null, with the reason in *error, when they are no terminal.

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/cell_grid.h"
+#include "platform/mouse_event.h"
 #include "platform/pc_key.h"
 
 namespace tvr {
@@ -20,7 +21,14 @@ class TerminalBackend {
   virtual void Present(const CellGrid& grid, const CursorState& cursor) = 0;
 
   // Waits up to timeoutMs for a key; nullopt when none arrived in that time.
+  // kMouseKey stands for a press or a turn of the wheel on the screen.
   virtual std::optional<PcKey> WaitKey(int timeoutMs) = 0;
+
+  // The event behind the last kMouseKey, in screen cells (0-based).
+  virtual MouseEvent LastMouse() const { return {}; }
+
+  // Mouse reporting on or off; on only where the terminal reports the mouse.
+  virtual void SetMouse(bool /*on*/) {}
 
   // Hands the terminal to a child program (normal screen, cooked mode) and
   // takes it back afterwards; Resume forces a full redraw at the next Present.

@@ -76,6 +76,7 @@ TerminfoCaps LoadTerminfo(const std::string& term, int fd) {
   caps.keypadOff = StringCapability("rmkx");
   caps.cursorNormal = StringCapability("cnorm");
   caps.bellBytes = StringCapability("bel");
+  caps.reportsMouse = !StringCapability("kmous").empty();
   for (const KeyCapability& cap : kKeyCapabilities) {
     std::string bytes = StringCapability(cap.name);
     if (!bytes.empty()) caps.keys.emplace_back(std::move(bytes), cap.key);

@@ -18,6 +18,7 @@ struct TerminfoCaps {
   std::string keypadOff;        // rmkx
   std::string cursorNormal;     // cnorm
   std::string bellBytes;        // bel
+  bool reportsMouse = false;    // kmous: the type sends mouse reports
   // Key strings by capability name, for the decoder's extra table.
   std::vector<std::pair<std::string, PcKey>> keys;
 };

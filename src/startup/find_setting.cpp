@@ -107,6 +107,26 @@ bool MoveBy(PcKey key, FindState& s) {
   return false;
 }
 
+// The mouse over the list: the wheel moves as Up and Down, a click on a row
+// makes it current, a double click there chooses it (true), a right click
+// closes the box (nullopt).
+std::optional<bool> Mouse(const MouseEvent& mouse, FindState& s) {
+  if (mouse.kind == MouseKind::WheelUp || mouse.kind == MouseKind::WheelDown) {
+    MoveBy(PcKey::Extended(mouse.kind == MouseKind::WheelUp ? scan::kUp : scan::kDown), s);
+    return false;
+  }
+  if (mouse.kind != MouseKind::Press) return false;
+  if (mouse.button == MouseButton::Right) return std::nullopt;
+  const int row = mouse.y - kFirstRow;
+  const int n = s.top + row;
+  const bool onRow = mouse.button == MouseButton::Left && row >= 0 && row < kRows &&
+                     mouse.x >= kKeywordX && mouse.x < kKeywordX + kRowWidth &&
+                     n < static_cast<int>(s.found.size());
+  if (!onRow) return false;
+  s.current = n;
+  return mouse.clicks >= 2;
+}
+
 }  // namespace
 
 std::optional<FoundSetting> RunFindBox(ConfigRecord& record) {
@@ -120,7 +140,12 @@ std::optional<FoundSetting> RunFindBox(ConfigRecord& record) {
   std::optional<FoundSetting> chosen;
   for (;;) {
     Draw(s);
-    const PcKey key = ReadKey();
+    PcKey key = ReadInput();
+    if (IsMouseKey(key)) {
+      const std::optional<bool> chosenByMouse = Mouse(LastMouse(), s);
+      if (chosenByMouse && !*chosenByMouse) continue;
+      key = PcKey::Char(chosenByMouse ? kCharEnter : kCharEsc);
+    }
     if (key == PcKey::Char(kCharEsc)) break;
     if (key == PcKey::Char(kCharEnter)) {
       if (s.found.empty()) continue;

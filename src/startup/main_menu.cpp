@@ -207,6 +207,14 @@ ProgramExit RunMainMenu(SetupState& state, Session& session) {
         menus.open = result == result::kLeft ? (menus.open + kMenuCount - 2) % kMenuCount + 1
                                              : menus.open % kMenuCount + 1;
         SetCurrentItem(menus.remembered[menus.open - 1]);
+      } else if (result == result::kMenuBar) {
+        // A click on a title opens its menu, as Left and Right would.
+        const int clicked = MenuAtColumn(LastMouse().x);
+        if (clicked != 0 && clicked != menus.open) {
+          menus.remembered[menus.open - 1] = CurrentItem();
+          menus.open = clicked;
+          SetCurrentItem(menus.remembered[menus.open - 1]);
+        }
       } else if (result >= 1 && result <= 24) {
         if (walkTo) OpenNextFormsAt(walkTo->fields);
         walkTo.reset();

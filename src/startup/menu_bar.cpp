@@ -82,4 +82,11 @@ constexpr PullDownSpec kPullDowns[kMenuCount] = {
 
 const PullDownSpec& PullDown(int menu) { return kPullDowns[menu - 1]; }
 
+int MenuAtColumn(int x) {
+  for (int n = 1; n <= kMenuCount; ++n) {
+    if (x >= PullDown(n).titleX1 && x <= PullDown(n).titleX2) return n;
+  }
+  return 0;
+}
+
 }  // namespace tvr

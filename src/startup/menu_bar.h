@@ -30,6 +30,9 @@ enum MenuNumber { kSetupMenu = 1, kSystemMenu, kMailerMenu, kModemMenu, kManager
 
 const PullDownSpec& PullDown(int menu);
 
+// The menu whose title covers column x of row 0, 0 for none.
+int MenuAtColumn(int x);
+
 // Menu 1's third label depends on the write comments flag.
 inline constexpr std::string_view kCommentsLabel = "Comments   ";
 inline constexpr std::string_view kNoCommentsLabel = "No Comments";

@@ -103,6 +103,8 @@ std::optional<ProgramExit> StartSession(SetupState& state, Session& session) {
     session.record.reset();
     return HomeDirectoryTooLongExit();
   }
+  // The mouse where the terminal reports it, unless the options keep it off.
+  Backend().SetMouse(!state.noMouse);
   PrepareRecord(state, *session.record);
 
   session.mainName = MainConfigName(state);

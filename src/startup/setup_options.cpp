@@ -93,6 +93,7 @@ bool ReadEnvironment(SetupState& state) {
   SelectPalette(state.mono);
   // Nothing to release on this host: SLICE is accepted and only remembered.
   state.slice = options.find("SLICE") != std::string::npos;
+  state.noMouse = options.find("NOMOUSE") != std::string::npos;
   SetDriveMap(std::move(values.drives));
   return true;
 }

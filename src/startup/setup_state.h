@@ -29,6 +29,7 @@ struct SetupState {
   bool mono = false;
   bool monochromeTerminal = false;     // the terminal shows no colours: as MONO
   bool slice = false;
+  bool noMouse = false;                // NOMOUSE: mouse reporting stays off
 
   // Where the program file lies (for the options files beside it).
   std::string programPath;

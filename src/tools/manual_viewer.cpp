@@ -31,6 +31,8 @@ constexpr std::uint8_t kF4 = scan::kF1 + 3, kF7 = scan::kF1 + 6;
 constexpr std::string_view kNotFound = "Sorry, the keyword was not found...";
 // How often a long search looks at the keyboard for Esc.
 constexpr auto kSearchKeyCheck = std::chrono::milliseconds(100);
+// Lines one turn of the mouse wheel scrolls.
+constexpr int kWheelLines = 3;
 
 void ManualNotFound(std::string_view homeDirectory) {
   std::string shown(homeDirectory);
@@ -84,8 +86,12 @@ class Viewer {
     for (;;) {
       DrawPosition();
       DrawPage();
-      const PcKey key = ReadKey();
+      const PcKey key = ReadInput();
       RestoreHelpLine();
+      if (IsMouseKey(key)) {
+        if (!HandleMouse(LastMouse())) break;
+        continue;
+      }
       if (!key.IsExtended() && key.ch == kCharEsc) break;
       HandleKey(key);
     }
@@ -113,6 +119,17 @@ class Viewer {
 
   // Down and PgDn stop at the last screenful.
   void MoveForwardTo(std::uint32_t offset) { offset_ = offset >= last_ ? last_ : offset; }
+
+  // The wheel scrolls by kWheelLines lines; a right click leaves as Esc does
+  // (false).
+  bool HandleMouse(const MouseEvent& mouse) {
+    const bool wheel = mouse.kind == MouseKind::WheelUp || mouse.kind == MouseKind::WheelDown;
+    if (wheel) {
+      const PcKey line = PcKey::Extended(mouse.kind == MouseKind::WheelUp ? scan::kUp : scan::kDown);
+      for (int i = 0; i < kWheelLines; ++i) HandleKey(line);
+    }
+    return !(mouse.kind == MouseKind::Press && mouse.button == MouseButton::Right);
+  }
 
   void HandleKey(PcKey key) {
     if (!key.IsExtended()) return;

@@ -362,17 +362,20 @@ void RunForm(const FormSpec& form) {
   for (;;) {
     SetTextColor(Colors().Black);
     SetTextBackground(Colors().LightGray);
+    // A click on a value acts on its field as Enter does.
+    std::vector<std::string> shown;
     for (int i = 0; i < count; ++i) {
       const FormField& field = form.fields[static_cast<std::size_t>(i)];
+      shown.push_back(ShownValue(field));
       AddMenuItem(PadRight(field.label, form.labelWidth), layout.labelColumn,
                   layout.rows[static_cast<std::size_t>(i)], field.help, field.topic);
+      SetValueArea(layout.valueColumn, static_cast<int>(shown.back().size()));
     }
     ShowItems();
     for (int i = 0; i < count; ++i) {
-      const FormField& field = form.fields[static_cast<std::size_t>(i)];
-      const std::string shown = ShownValue(field);
+      const std::string& value = shown[static_cast<std::size_t>(i)];
       ShowValue(layout.valueColumn, layout.rows[static_cast<std::size_t>(i)],
-                static_cast<int>(shown.size()), shown);
+                static_cast<int>(value.size()), value);
     }
     if (form.drawExtras) form.drawExtras();
     HideCursor();

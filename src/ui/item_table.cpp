@@ -251,13 +251,66 @@ int Apply(const KeyRule& rule, int count, bool columns) {
   return 0;
 }
 
+// The item whose label or value area holds the cell, 0 for none.
+struct Hit {
+  int item = 0;
+  bool onValue = false;
+};
+
+Hit ItemUnder(int x, int y, int count) {
+  const int last = std::min(count, DrawableCount());
+  for (int i = 1; i <= last; ++i) {
+    const Item& item = ItemNumber(i);
+    if (item.y != y) continue;
+    if (x >= item.x && x < item.x + static_cast<int>(item.label.size())) return Hit{i, false};
+    if (item.valueWidth > 0 && x >= item.valueX && x < item.valueX + item.valueWidth) {
+      return Hit{i, true};
+    }
+  }
+  return Hit{};
+}
+
+// What the loop is, for the mouse: the pull-downs of the menu bar have the bar
+// above them and no Esc for a right click.
+enum class Loop { Plain, MenuBar };
+
+// Carries out a mouse event through the keys it stands for, so that it does in
+// every map what the key does there.
+int ApplyMouse(std::span<const KeyRule> map, int count, bool columns, Loop loop) {
+  const MouseEvent mouse = LastMouse();
+  const auto as = [&](PcKey key) {
+    const KeyRule* rule = FindRule(map, key);
+    return rule != nullptr ? Apply(*rule, count, columns) : 0;
+  };
+  switch (mouse.kind) {
+    case MouseKind::WheelUp: return as(Ext(scan::kUp));
+    case MouseKind::WheelDown: return as(Ext(scan::kDown));
+    case MouseKind::Press: break;
+    default: return 0;
+  }
+  if (mouse.button == MouseButton::Right) return loop == Loop::MenuBar ? 0 : as(Plain(kCharEsc));
+  if (mouse.button != MouseButton::Left) return 0;
+  if (loop == Loop::MenuBar && mouse.y == 0) return result::kMenuBar;
+  const Hit hit = ItemUnder(mouse.x, mouse.y, count);
+  if (hit.item == 0) return 0;
+  if (hit.item != gTable.current) MoveTo(hit.item);
+  // A value acts at the first press; the second of a double click there
+  // would only undo it (a Yes/No flipped back).
+  if (hit.onValue) return mouse.clicks == 1 ? as(Plain(kCharEnter)) : 0;
+  return mouse.clicks >= 2 ? as(Plain(kCharEnter)) : 0;
+}
+
 // Reads keys until one of the map gives a non-zero result; the global keys
 // work in between without ending the loop.
 int RunKeyLoop(std::span<const KeyRule> map, int count, bool columns,
-               std::span<const KeyRule> more = {}) {
+               std::span<const KeyRule> more = {}, Loop loop = Loop::Plain) {
   NormalizeCurrent();
   for (;;) {
-    const PcKey key = ReadKey();
+    const PcKey key = ReadInput();
+    if (IsMouseKey(key)) {
+      if (const int r = ApplyMouse(map, count, columns, loop); r != 0) return r;
+      continue;
+    }
     const KeyRule* rule = FindRule(map, key);
     if (rule == nullptr) rule = FindRule(more, key);
     if (rule != nullptr) {
@@ -300,6 +353,13 @@ void AddListItem(std::string_view label, int x, int y, std::string_view help, in
               .marked = marked});
 }
 
+void SetValueArea(int x, int width) {
+  if (gTable.count == 0) return;
+  Item& item = ItemNumber(gTable.count);
+  item.valueX = x;
+  item.valueWidth = std::max(width, 0);
+}
+
 void ShowItems() {
   NormalizeCurrent();
   for (int i = 1; i <= gTable.count; ++i) DrawLabel(i, false);
@@ -336,7 +396,9 @@ void ForgetItems() { gTable.count = 0; }
 
 int MenuSelect() { return RunKeyLoop(kMenuMap, gTable.count, false); }
 
-int PullDownSelect() { return RunKeyLoop(kMenuMap, gTable.count, false, kPullDownKeys); }
+int PullDownSelect() {
+  return RunKeyLoop(kMenuMap, gTable.count, false, kPullDownKeys, Loop::MenuBar);
+}
 
 int ListSelect(int count, bool columns) { return RunKeyLoop(kListMap, count, columns); }
 

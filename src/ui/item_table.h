@@ -36,6 +36,7 @@ inline constexpr int kAltF2 = -105;
 inline constexpr int kCtrlEnd = -117;
 inline constexpr int kCtrlHome = -119;
 inline constexpr int kFind = -47;  // "/" in a pull-down of the menu bar
+inline constexpr int kMenuBar = -200;  // a click on row 0 in a pull-down; LastMouse() tells where
 inline constexpr int kTab = -999;
 inline constexpr int kEditOffset = 100;  // E on an item returns item + 100 (menu map)
 }  // namespace result
@@ -54,6 +55,10 @@ struct Item {
   int helpX = 1;
   int helpY = 24;
   bool marked = false;
+  // Cells beside the label that also belong to the item (a form's value): a
+  // click there chooses the item at once.
+  int valueX = 0;
+  int valueWidth = 0;
 };
 
 // A menu item: its help shows on the help line (row 24), cut and padded to 69.
@@ -67,6 +72,9 @@ void AddMenuItemKeepingHelpLine(std::string_view label, int x, int y, int topic)
 void AddListItem(std::string_view label, int x, int y, std::string_view help, int helpX,
                  int helpY, bool marked, int topic = kListTopic);
 
+// Gives the item added last a value area of width cells at column x.
+void SetValueArea(int x, int width);
+
 void ShowItems();
 void DrawItem(bool highlighted, bool withHelp);
 void RedrawItems();
@@ -75,8 +83,13 @@ void ClearItems();
 // Empties the table like ClearItems but leaves the labels on the screen.
 void ForgetItems();
 
+// The loops take the mouse too: a click on an item makes it current, a click
+// on its value area or a double click chooses it (as Enter), a right click is
+// Esc and the wheel moves as Up and Down do.
 int MenuSelect();
-// MenuSelect for the pull-downs of the menu bar, where "/" also returns kFind.
+// MenuSelect for the pull-downs of the menu bar, where "/" also returns kFind
+// and a click on the bar kMenuBar; a right click does nothing there, since
+// Esc would end the program.
 int PullDownSelect();
 int ListSelect(int count, bool columns);
 

@@ -5,12 +5,30 @@
 
 namespace tvr {
 
-std::optional<PcKey> PollKey() {
+std::optional<PcKey> PollInput() {
   IdleTick();
   PresentScreen();
   const auto key = Backend().WaitKey(MsUntilNextSecond());
   if (!key) RefreshClock();  // shown by the next pass, which follows at once
   return key;
+}
+
+PcKey ReadInput() {
+  for (;;) {
+    if (auto key = PollInput()) return *key;
+  }
+}
+
+MouseEvent LastMouse() { return Backend().LastMouse(); }
+
+std::optional<PcKey> PollKey() {
+  const auto key = PollInput();
+  if (!key || !IsMouseKey(*key)) return key;
+  const MouseEvent mouse = LastMouse();
+  if (mouse.kind == MouseKind::Press && mouse.button == MouseButton::Right) {
+    return PcKey::Char(kCharEsc);
+  }
+  return std::nullopt;
 }
 
 PcKey ReadKey() {

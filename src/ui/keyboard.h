@@ -5,12 +5,20 @@
 // to keep the clock running.
 #include <optional>
 
+#include "platform/mouse_event.h"
 #include "platform/pc_key.h"
 
 namespace tvr {
 
 // One pass: IdleTick, show the screen, wait for a key until the next second;
-// a wait that reached it refreshes the clock.
+// a wait that reached it refreshes the clock. A mouse event comes as
+// kMouseKey, LastMouse tells which: for the loops that know the mouse.
+std::optional<PcKey> PollInput();
+PcKey ReadInput();
+MouseEvent LastMouse();
+
+// As PollInput for the waits that know only keys: a right click is Esc there,
+// as in every box and form, and any other mouse event is passed over.
 std::optional<PcKey> PollKey();
 
 // Passes until a key arrives.

@@ -364,5 +364,94 @@ TEST_F(RealTerminalTest, BeepRingsTheBell) {
   EXPECT_EQ(Output(), "\a");
 }
 
+constexpr std::string_view kMouseOn = "\033[?1000h\033[?1006h";
+constexpr std::string_view kMouseOff = "\033[?1006l\033[?1000l";
+
+TEST_F(RealTerminalTest, MouseReportingIsOnOnlyWhenAskedAndOffOnEveryWayOut) {
+  Open();
+  EXPECT_FALSE(Contains(Output(), kMouseOn));  // not before the program asks
+  terminal_->SetMouse(true);
+  EXPECT_EQ(Output(), kMouseOn);
+  terminal_->SetMouse(true);
+  EXPECT_EQ(Output(), "");
+
+  // Off while another program has the terminal, on again afterwards.
+  terminal_->Suspend();
+  EXPECT_TRUE(Contains(Output(), kMouseOff));
+  terminal_->Resume();
+  EXPECT_TRUE(Contains(Output(), kMouseOn));
+
+  // The restore a fatal signal runs switches it off with the rest.
+  RestoreTerminal();
+  EXPECT_TRUE(Contains(Output(), kMouseOff));
+  terminal_.reset();
+
+  // Switched off by the program (NOMOUSE): the normal way out leaves it alone.
+  Open();
+  terminal_->SetMouse(true);
+  terminal_->SetMouse(false);
+  EXPECT_TRUE(Contains(Output(), kMouseOff));
+  terminal_.reset();
+  EXPECT_FALSE(Contains(Output(), kMouseOff));
+
+  // And on, the normal way out switches it off.
+  Open();
+  terminal_->SetMouse(true);
+  Output();
+  terminal_.reset();
+  const std::string leave = Output();
+  EXPECT_TRUE(Contains(leave, kMouseOff)) << ::testing::PrintToString(leave);
+  EXPECT_LT(leave.find(kMouseOff), leave.find("\033[?1049l"));
+}
+
+TEST_F(RealTerminalTest, MouseOnlyWhereTheTerminalReportsIt) {
+  for (const char* term : {"vt100", "linux", "screen", "screen-256color"}) {
+    Open(true, term);
+    Output();
+    terminal_->SetMouse(true);
+    EXPECT_EQ(Output(), "") << term;
+    terminal_.reset();
+    Output();
+  }
+  struct Row {
+    std::string_view term;
+    bool capability;
+    bool reports;
+  };
+  const Row rows[] = {
+      {"xterm-256color", false, true}, {"tmux-256color", false, true},
+      {"rxvt-unicode", false, true},   {"vt100", false, false},
+      {"vt220", true, true},           {"linux", true, false},
+      {"screen.xterm-256color", true, false}, {"dumb", false, false},
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(TerminalReportsMouse(row.term, row.capability), row.reports) << row.term;
+  }
+}
+
+TEST_F(RealTerminalTest, ClicksArriveInScreenCells) {
+  Open();
+  terminal_->SetMouse(true);
+  Resize(100, 30);  // the screen sits at column 10, row 2
+  EXPECT_EQ(terminal_->WaitKey(20), std::nullopt);
+  // A press and its release, a click beside the screen, the wheel, a key.
+  Type("\033[<0;12;4M\033[<0;12;4m\033[<0;5;4M\033[<65;90;27Mx");
+  ASSERT_EQ(terminal_->WaitKey(1000), kMouseKey);
+  EXPECT_EQ(terminal_->LastMouse(),
+            (MouseEvent{.kind = MouseKind::Press, .button = MouseButton::Left, .x = 1, .y = 1}));
+  ASSERT_EQ(terminal_->WaitKey(1000), kMouseKey);
+  EXPECT_EQ(terminal_->LastMouse(), (MouseEvent{.kind = MouseKind::WheelDown, .x = 79, .y = 24}));
+  EXPECT_EQ(terminal_->WaitKey(1000), PcKey::Char('x'));
+  // The same cell again at once: the second press of a double click.
+  Type("\033[<0;12;4M");
+  ASSERT_EQ(terminal_->WaitKey(1000), kMouseKey);
+  EXPECT_EQ(terminal_->LastMouse().clicks, 2);
+
+  // With the mouse off a stray report is no key either.
+  terminal_->SetMouse(false);
+  Type("\033[<0;12;4My");
+  EXPECT_EQ(terminal_->WaitKey(1000), PcKey::Char('y'));
+}
+
 }  // namespace
 }  // namespace tvr

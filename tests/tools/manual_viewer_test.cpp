@@ -218,6 +218,15 @@ TEST_F(ManualViewerTest, ScrollingStaysWithinTheFile) {
   EXPECT_EQ(PageRow(Snap(6), 0), Padded("short", 76));
 }
 
+TEST_F(ManualViewerTest, TheWheelScrollsThreeLinesAndARightClickLeaves) {
+  Write(Lines(60));
+  ShowOther(1, "<WheelDown 40,10><snap><WheelDown 40,10><WheelUp 3,3><snap>"
+               "<Click 40,10><snap><RightClick 40,10>");
+  EXPECT_EQ(PageRow(Snap(0), 0), LineText(3));
+  EXPECT_EQ(PageRow(Snap(1), 0), LineText(3));
+  EXPECT_EQ(PageRow(Snap(2), 0), LineText(3));  // a click does nothing here
+}
+
 TEST_F(ManualViewerTest, ManualsOfOddShapesOpen) {
   struct Case {
     const char* name;

@@ -383,5 +383,77 @@ TEST_F(ItemTableTest, AltIShowsTheMemoryBoxAndRestoresTheScreen) {
   EXPECT_EQ(box.at(53, 12).ch, 0xBC);
 }
 
+TEST_F(ItemTableTest, MouseActsThroughTheKeysOfEachLoop) {
+  // Menu items "Item n  " at columns 5-12, row n + 1; list rows "Entry nn" in
+  // columns of 20 rows from row 1, 13 columns apart; item 3 of the form-like
+  // menu has a value at columns 20-24.
+  enum class Loop { Menu, PullDown, List, Form };
+  struct Case {
+    Loop loop;
+    int start;
+    const char* script;
+    int result;
+    int highlighted;
+  };
+  const Case cases[] = {
+      {Loop::Menu, 1, "<Click 6,4><Enter>", 3, 3},         // a click makes it current
+      {Loop::Menu, 1, "<DoubleClick 12,5>", 4, 4},         // a double click chooses it
+      {Loop::Menu, 4, "<DoubleClick 6,5>", 4, 4},          // also the current one
+      {Loop::Menu, 1, "<Click 4,4><Click 13,4><Click 6,9><Click 20,0><Enter>", 1, 1},
+      {Loop::Menu, 2, "<RightClick 40,20>", result::kEsc, 2},
+      {Loop::Menu, 1, "<WheelDown 0,0><WheelDown 70,3><Enter>", 3, 3},
+      {Loop::Menu, 1, "<WheelUp 0,0><Enter>", 6, 6},       // wraps as Up does
+      {Loop::PullDown, 2, "<RightClick 6,4><Click 6,4><Enter>", 3, 3},
+      {Loop::PullDown, 2, "<Click 20,0>", result::kMenuBar, 2},
+      {Loop::List, 1, "<Click 15,3><Enter>", 23, 23},
+      {Loop::List, 1, "<DoubleClick 2,5>", 5, 5},
+      {Loop::List, 1, "<WheelDown 2,5><Enter>", 2, 2},
+      {Loop::List, 25, "<WheelDown 2,5>", result::kDownAtBottom, 25},
+      {Loop::List, 1, "<WheelUp 2,5>", result::kUpAtTop, 1},
+      {Loop::List, 7, "<RightClick 2,2>", result::kEsc, 7},
+      {Loop::Form, 1, "<Click 22,4>", 3, 3},     // a value is chosen at once
+      {Loop::Form, 1, "<Click 25,4><Click 19,4><Enter>", 1, 1},  // beside it: nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("start ") + std::to_string(c.start) + " script " + c.script);
+    InitScreen(terminal_);
+    ResetMenus();
+    SetCurrentItem(c.start);
+    if (c.loop == Loop::List) {
+      AddList(25);
+    } else {
+      for (int i = 1; i <= 6; ++i) {
+        AddMenuItem("Item " + std::to_string(i) + "  ", 5, i + 1, "Help", 1);
+        if (c.loop == Loop::Form && i == 3) SetValueArea(20, 5);
+      }
+    }
+    ShowItems();
+    terminal_.Type(c.script);
+    int result = 0;
+    switch (c.loop) {
+      case Loop::PullDown: result = PullDownSelect(); break;
+      case Loop::List: result = ListSelect(25, true); break;
+      default: result = MenuSelect(); break;
+    }
+    EXPECT_EQ(result, c.result);
+    EXPECT_FALSE(terminal_.KeysLeft());
+    EXPECT_EQ(CurrentItem(), c.highlighted);
+  }
+  // The second press of a double click on a value does not act again (it
+  // would flip a Yes/No back).
+  InitScreen(terminal_);
+  ResetMenus();
+  SetCurrentItem(1);
+  AddMenuItem("Switch", 5, 2, "Help", 1);
+  SetValueArea(20, 3);
+  ShowItems();
+  terminal_.Type("<DoubleClick 21,2><Enter>");
+  EXPECT_EQ(MenuSelect(), 1);
+  EXPECT_TRUE(terminal_.KeysLeft());
+  terminal_.Type("<Esc>");
+  EXPECT_EQ(MenuSelect(), 1);  // the Enter, the second press passed over
+  EXPECT_TRUE(terminal_.KeysLeft());
+}
+
 }  // namespace
 }  // namespace tvr
