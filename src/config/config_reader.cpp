@@ -811,13 +811,16 @@ void NoteNotKnown(LineReport* report, std::string_view upperKeyword, bool disabl
   }
 }
 
-// report is null when no observer listens: then nothing but the record's
-// fields is touched.
+// Observed is false on the reader's usual path: the line then touches
+// nothing but the record's fields, and report is null.
+template <bool Observed>
 void ApplyLine(Record& record, std::string_view rawLine, LineReport* report) {
   static const RuleTable rules;
   const KeywordSplit split = SplitKeyword(TrimLeft(rawLine));
   if (split.keyword.empty()) return;
-  if (report) report->keyword = std::string(split.disabled ? ";;" : "") + std::string(split.keyword);
+  if constexpr (Observed) {
+    report->keyword = std::string(split.disabled ? ";;" : "") + std::string(split.keyword);
+  }
   // The keyword in upper case, with its ";;" mark, built without allocating:
   // this runs for every line of the file. A longer one is no keyword.
   char upper[LongestKeyword()];
@@ -833,13 +836,15 @@ void ApplyLine(Record& record, std::string_view rawLine, LineReport* report) {
     }
     rule = rules.Find({upper, length});
   }
-  if (rule == nullptr) {
-    if (report) NoteNotKnown(report, UpperCase(split.keyword), split.disabled);
-    return;
-  }
-  if (report) {
+  if constexpr (Observed) {
+    if (rule == nullptr) {
+      NoteNotKnown(report, UpperCase(split.keyword), split.disabled);
+      return;
+    }
     report->outcome = LineOutcome::kTaken;
     report->setting = rule->keyword;
+  } else {
+    if (rule == nullptr) return;
   }
   rule->apply(record, split.rest, report);
 }
@@ -855,14 +860,14 @@ bool ReadConfiguration(ConfigRecord& record, LineSource& source,
     ++lineNumber;
     if (onLine) onLine(lineNumber);
     if (observer == nullptr) {
-      ApplyLine(record, line, nullptr);
+      ApplyLine<false>(record, line, nullptr);
       continue;
     }
     LineReport report;
     report.lineNumber = lineNumber;
     report.line = line;
     report.lineCut = source.lastLineCut();
-    ApplyLine(record, line, &report);
+    ApplyLine<true>(record, line, &report);
     observer->OnLine(report);
   }
   return !source.failed();
