@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,12 @@
 #include "ui/line_source.h"
 
 namespace tvr {
+
+// Findings in failure messages as the command prints them.
+void PrintTo(const CheckFinding& finding, std::ostream* out) {
+  *out << finding.lineNumber << ": " << finding.message;
+}
+
 namespace {
 
 std::vector<CheckFinding> Check(const std::string& text, ConfigRecord* result = nullptr) {
