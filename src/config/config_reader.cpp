@@ -68,6 +68,13 @@ void NoteCut(LineReport* report, std::string_view what, std::string_view text) {
   }
 }
 
+// Word n of the value, which went into part, cut to the part's length.
+template <std::size_t N>
+void NoteWordCut(LineReport* report, std::string_view what, std::string_view value, int n,
+                 const BoundedString<N>&) {
+  NoteCut<N>(report, what, WordAt(value, n));
+}
+
 template <class Field>
 constexpr std::size_t CapacityOf = std::remove_cvref_t<Field>::kCapacity;
 
@@ -226,17 +233,16 @@ void SetErrorlevel(Record& r, std::string_view value, LineReport* report) {
 
 void AddExternalMail(Record& r, std::string_view value, LineReport* report) {
   ExternalMailSlot slot;
-  const std::string text = WordAt(value, 1);
+  slot.text = WordAt(value, 1);
   const std::string level = WordAt(value, 2);
   const auto n = ParseNumber(level);
-  slot.text = text;
   slot.errorlevel = Low16(n.value_or(0));
   const ListAdd result = AddToList(r.ExternalMail, slot);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, r.ExternalMail.size(), "no string");
   if (result != ListAdd::kAdded) return;
-  NoteCut<Text70::kCapacity>(report, "the string", text);
+  NoteWordCut(report, "the string", value, 1, slot.text);
   if (!n) {
     NoteChange(report, level.empty() ? std::string("no errorlevel: 0")
                                      : "errorlevel " + Quoted(level) + " is no number: 0");
@@ -247,20 +253,17 @@ void AddExternalMail(Record& r, std::string_view value, LineReport* report) {
 
 void AddFlagTrans(Record& r, std::string_view value, LineReport* report) {
   FlagTransSlot slot;
-  const std::string flag = WordAt(value, 1);
-  const std::string prefix = WordAt(value, 2);
-  const std::string suffix = WordAt(value, 3);
-  slot.flag = flag;
-  slot.prefix = prefix;
-  slot.suffix = suffix;
+  slot.flag = WordAt(value, 1);
+  slot.prefix = WordAt(value, 2);
+  slot.suffix = WordAt(value, 3);
   const ListAdd result = AddToList(r.FlagTrans, slot);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, r.FlagTrans.size(), "no flag");
   if (result != ListAdd::kAdded) return;
-  NoteCut<decltype(slot.flag)::kCapacity>(report, "the flag", flag);
-  NoteCut<decltype(slot.prefix)::kCapacity>(report, "the prefix", prefix);
-  NoteCut<decltype(slot.suffix)::kCapacity>(report, "the suffix", suffix);
+  NoteWordCut(report, "the flag", value, 1, slot.flag);
+  NoteWordCut(report, "the prefix", value, 2, slot.prefix);
+  NoteWordCut(report, "the suffix", value, 3, slot.suffix);
 }
 
 constexpr std::string_view kZoneZero = "the address has zone 0";
@@ -295,20 +298,17 @@ void AddNodedata(Record& r, std::string_view value, LineReport* report) {
   NodedataSlot slot;
   slot.active = Active;
   slot.address = ParseAddress(WordAt(value, 1));
-  const std::string password = WordAt(value, 2);
-  const std::string phone = WordAt(value, 3);
-  const std::string flags = WordAt(value, 4);
-  slot.password = password;
-  slot.phone = phone;
-  slot.flags = flags;
+  slot.password = WordAt(value, 2);
+  slot.phone = WordAt(value, 3);
+  slot.flags = WordAt(value, 4);
   const ListAdd result = AddToList(r.Nodedata, slot);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, r.Nodedata.size(), kZoneZero);
   if (result != ListAdd::kAdded) return;
-  NoteCut<decltype(slot.password)::kCapacity>(report, "the password", password);
-  NoteCut<decltype(slot.phone)::kCapacity>(report, "the phone", phone);
-  NoteCut<decltype(slot.flags)::kCapacity>(report, "the flags", flags);
+  NoteWordCut(report, "the password", value, 2, slot.password);
+  NoteWordCut(report, "the phone", value, 3, slot.phone);
+  NoteWordCut(report, "the flags", value, 4, slot.flags);
 }
 
 // --- Keywords with their own syntax ---
