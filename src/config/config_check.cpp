@@ -124,10 +124,13 @@ bool CheckConfiguration(ConfigRecord& record, LineSource& source,
   CheckObserver observer;
   const bool ok = ReadConfiguration(record, source, {}, &observer);
 
-  // What a save writes, read back through the same reader: a setting that
-  // a line gives but that the written file does not set is written as unset.
-  // The writer's own rules (the least number it writes, a text it leaves
-  // out when empty) stay in the writer this way.
+  // What a save writes, read back through the same reader. The record holds
+  // what the lines gave (the reader's own changes are told line by line),
+  // and the writer writes an active line for each setting it holds unless
+  // its rules leave the value out (a number below the least it writes, an
+  // empty text, a choice it has no line for); so a setting that a line gives
+  // but that no line of the written file sets is written as unset. The
+  // writer's rules stay in the writer: nothing here knows a threshold.
   std::string written;
   WriteConfiguration(record, written);
   ConfigRecord readBack;
