@@ -490,39 +490,46 @@ void AddDefaultIemsi(Record& r, std::string_view value, LineReport* report) {
   if (!any) NoteIgnored(report, ValueOrNone(value) + " holds no IEMSI option");
 }
 
+// What a Color line's words became: missing ones and those that are no
+// number 0, larger ones their low 8 bits.
+void NoteColors(LineReport* report, const std::vector<std::string_view>& words) {
+  constexpr std::size_t kNumbers = 2 * kColorItems;
+  const std::size_t given = std::min(words.size(), kNumbers);
+  if (given < kNumbers) {
+    NoteChange(report, "only " + std::to_string(given) + " of " + std::to_string(kNumbers) +
+                           " colour numbers: the rest 0");
+  }
+  const auto first = [&words, given](auto&& bad) {
+    return std::find_if(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(given), bad);
+  };
+  const auto noNumber = first([](std::string_view w) { return !ParseNumber(w); });
+  if (noNumber != words.begin() + static_cast<std::ptrdiff_t>(given)) {
+    NoteChange(report, Quoted(*noNumber) + " is no colour number: 0");
+  }
+  const auto tooLarge = first([](std::string_view w) {
+    const auto n = ParseNumber(w);
+    return n && static_cast<std::uint8_t>(*n) != *n;
+  });
+  if (tooLarge != words.begin() + static_cast<std::ptrdiff_t>(given)) {
+    const std::int32_t n = *ParseNumber(*tooLarge);
+    NoteChange(report, std::to_string(n) + " does not fit a colour: " +
+                           std::to_string(static_cast<std::uint8_t>(n)));
+  }
+}
+
 // Foreground and background of the 18 items in turn; missing words give 0.
 void SetColor(Record& r, std::string_view value, LineReport* report) {
   const std::vector<std::string_view> words = Words(value);
-  const auto word = [&words](std::size_t n) {
-    return n <= words.size() ? words[n - 1] : std::string_view{};
+  const auto number = [&words](std::size_t n) {
+    const std::string_view word = n <= words.size() ? words[n - 1] : std::string_view{};
+    return static_cast<std::uint8_t>(ParseNumber(word).value_or(0));
   };
-  std::size_t missing = 0;
-  std::string_view noNumber;  // the first word that is no number
-  std::optional<std::int32_t> tooLarge;
-  for (std::size_t n = 1; n <= 2 * kColorItems; ++n) {
-    const auto number = ParseNumber(word(n));
-    const auto colour = static_cast<std::uint8_t>(number.value_or(0));
-    ColorItem& item = r.Color[(n - 1) / 2];
-    (n % 2 == 1 ? item.foreground : item.background) = colour;
-    if (word(n).empty()) {
-      ++missing;
-    } else if (!number) {
-      if (noNumber.empty()) noNumber = word(n);
-    } else if (colour != *number && !tooLarge) {
-      tooLarge = number;
-    }
+  for (std::size_t i = 0; i < kColorItems; ++i) {
+    r.Color[i].foreground = number(2 * i + 1);
+    r.Color[i].background = number(2 * i + 2);
   }
   r.colourState = kColorTableInUse;
-  if (report == nullptr) return;
-  if (missing > 0) {
-    NoteChange(report, "only " + std::to_string(2 * kColorItems - missing) + " of " +
-                           std::to_string(2 * kColorItems) + " colour numbers: the rest 0");
-  }
-  if (!noNumber.empty()) NoteChange(report, Quoted(noNumber) + " is no colour number: 0");
-  if (tooLarge) {
-    NoteChange(report, std::to_string(*tooLarge) + " does not fit a colour: " +
-                           std::to_string(static_cast<std::uint8_t>(*tooLarge)));
-  }
+  if (report) NoteColors(report, words);
 }
 
 constexpr KeywordRule kKeywordRules[] = {
@@ -849,28 +856,37 @@ void ApplyLine(Record& record, std::string_view rawLine, LineReport* report) {
   rule->apply(record, split.rest, report);
 }
 
-}  // namespace
-
-bool ReadConfiguration(ConfigRecord& record, LineSource& source,
-                       const std::function<void(long lineNumber)>& onLine,
-                       ReadObserver* observer) {
+// The loop over the lines, once without an observer (the usual path, kept
+// free of the reports) and once with one.
+template <bool Observed>
+bool ReadLines(ConfigRecord& record, LineSource& source,
+               const std::function<void(long lineNumber)>& onLine, ReadObserver* observer) {
   std::string line;
   long lineNumber = 0;
   while (source.ReadLine(line)) {
     ++lineNumber;
     if (onLine) onLine(lineNumber);
-    if (observer == nullptr) {
+    if constexpr (Observed) {
+      LineReport report;
+      report.lineNumber = lineNumber;
+      report.line = line;
+      report.lineCut = source.lastLineCut();
+      ApplyLine<true>(record, line, &report);
+      observer->OnLine(report);
+    } else {
       ApplyLine<false>(record, line, nullptr);
-      continue;
     }
-    LineReport report;
-    report.lineNumber = lineNumber;
-    report.line = line;
-    report.lineCut = source.lastLineCut();
-    ApplyLine<true>(record, line, &report);
-    observer->OnLine(report);
   }
   return !source.failed();
+}
+
+}  // namespace
+
+bool ReadConfiguration(ConfigRecord& record, LineSource& source,
+                       const std::function<void(long lineNumber)>& onLine,
+                       ReadObserver* observer) {
+  return observer != nullptr ? ReadLines<true>(record, source, onLine, observer)
+                             : ReadLines<false>(record, source, onLine, nullptr);
 }
 
 }  // namespace tvr
