@@ -12,6 +12,7 @@
 #include "platform/printable_text.h"
 #include "platform/real_terminal.h"
 #include "platform/signals.h"
+#include "startup/check_command.h"
 #include "startup/command_line.h"
 #include "startup/print_command.h"
 #include "startup/program.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
   if (!args.empty() && args[0] == "--print") {
     return tvr::PrintConfiguration({args.begin() + 1, args.end()}, tvr::HostEnvironmentVariable,
                                    programPath, stdout, stderr);
+  }
+  if (!args.empty() && args[0] == "--check") {
+    return tvr::CheckConfigurationFile({args.begin() + 1, args.end()},
+                                       tvr::HostEnvironmentVariable, programPath, stdout, stderr);
   }
 
   // An unknown option needs no terminal to be told about.

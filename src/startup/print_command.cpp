@@ -5,12 +5,8 @@
 
 #include "config/config_reader.h"
 #include "config/config_writer.h"
-#include "platform/dos_path.h"
 #include "platform/printable_text.h"
-#include "platform/regular_file.h"
-#include "startup/command_line.h"
-#include "startup/session.h"
-#include "startup/setup_options.h"
+#include "startup/offline_config.h"
 #include "ui/line_source.h"
 
 namespace tvr {
@@ -26,45 +22,18 @@ int PrintConfiguration(const std::vector<std::string>& args, const EnvironmentLo
       rest.push_back(arg);
     }
   }
-  const CommandLine commandLine =
-      ParseCommandLine(rest, environment ? environment("TASK") : std::nullopt);
-  if (!commandLine.unknownOption.empty()) {
-    std::fprintf(err, "tvrsetup: unknown option %s\n", commandLine.unknownOption.c_str());
-  }
-  if (!commandLine.valid || rest.size() > 1) {
-    std::fputs("usage: tvrsetup --print [--no-comments] [task | configfile]\n", err);
+  OfflineConfig config;
+  if (OpenOfflineConfig(rest, environment, programPath,
+                        "tvrsetup --print [--no-comments] [task | configfile]", err,
+                        config) != OfflineOpen::kOpened) {
     return 1;
   }
-
-  SetupState state;
-  state.environment = environment;
-  state.programPath = programPath;
-  state.task = commandLine.task;
-  state.directPath = commandLine.directPath;
-  if (!ReadEnvironment(state)) {
-    std::fprintf(err, "tvrsetup: %s\n", kHomeDirectoryTooLong.data());
-    return 1;
-  }
-
-  ConfigRecord record;
-  PrepareRecord(state, record);
+  ConfigRecord& record = *config.record;
   if (noComments) record.writeComments = false;
 
-  const std::string name = MainConfigName(state);
-  const auto path = HostPath(name);
-  std::string reason = "drive not mapped";
-  bool missing = false;
-  std::FILE* file = path ? OpenRegularStream(*path, reason, missing) : nullptr;
-  if (file == nullptr) {
-    std::fprintf(err, "tvrsetup: cannot read %s: %s\n", PrintableText(name).c_str(),
-                 reason.c_str());
-    return 1;
-  }
-  LineSource source(file);
-  const bool readOk = ReadConfiguration(record, source);
-  std::fclose(file);
-  if (!readOk) {
-    std::fprintf(err, "tvrsetup: error while reading %s\n", PrintableText(name).c_str());
+  LineSource source(config.file);
+  if (!ReadConfiguration(record, source)) {
+    std::fprintf(err, "tvrsetup: error while reading %s\n", PrintableText(config.name).c_str());
     return 1;
   }
 

@@ -81,6 +81,7 @@ const std::vector<std::string>& UsageLines() {
 const std::vector<std::string>& HelpLines() {
   static const std::vector<std::string> lines = {
       "Also:  tvrsetup --print [--no-comments] [task | configfile]",
+      "       tvrsetup --check [task | configfile]",
       "       tvrsetup --help | --version",
       "",
       "Environment:",

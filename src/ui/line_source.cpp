@@ -52,6 +52,7 @@ bool LineSource::ReadLine(std::string& line) {
     if (!Available()) break;
   }
   if (last == '\r' && length == line.size()) line.pop_back();
+  lastLineCut_ = length - (last == '\r' ? 1 : 0) > kMaxLineLength;
   if (line.size() > kMaxLineLength) line.resize(kMaxLineLength);
   return !failed_;
 }

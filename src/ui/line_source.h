@@ -28,6 +28,10 @@ class LineSource {
   // True once reading the file failed (as opposed to reaching its end).
   bool failed() const { return failed_; }
 
+  // True when the line read last was longer than kMaxLineLength, so that
+  // its rest was skipped.
+  bool lastLineCut() const { return lastLineCut_; }
+
  private:
   // True when unread bytes are waiting in bytes_ from position_, reading the
   // next block of the file when those are used up.
@@ -38,6 +42,7 @@ class LineSource {
   std::string_view bytes_;
   std::size_t position_ = 0;
   bool failed_ = false;
+  bool lastLineCut_ = false;
 };
 
 }  // namespace tvr

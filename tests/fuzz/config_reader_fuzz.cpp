@@ -1,8 +1,12 @@
 // The main configuration reader on any bytes, with the round-trip oracle:
-// what a save writes, read and saved again, gives the same bytes.
+// what a save writes, read and saved again, gives the same bytes; and the
+// check, which reads through the reader's observer, finds nothing in what a
+// save writes.
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "config/config_check.h"
 #include "config/config_reader.h"
 #include "config/config_writer.h"
 #include "fuzz_support.h"
@@ -29,5 +33,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string first = ReadAndWrite(input, writeComments);
   const std::string second = ReadAndWrite(first, writeComments);
   tvr::fuzz::Require(first == second, "a second save writes what the first wrote");
+
+  std::vector<tvr::CheckFinding> findings;
+  auto record = std::make_unique<tvr::ConfigRecord>();
+  tvr::InitConfigRecord(*record);
+  tvr::LineSource inputSource(input);
+  tvr::fuzz::Require(tvr::CheckConfiguration(*record, inputSource, findings),
+                     "checking from memory never fails");
+  tvr::InitConfigRecord(*record);
+  tvr::LineSource writtenSource(first);
+  tvr::fuzz::Require(tvr::CheckConfiguration(*record, writtenSource, findings),
+                     "checking from memory never fails");
+  tvr::fuzz::Require(findings.empty(), "what a save writes has no finding");
   return 0;
 }

@@ -1,5 +1,5 @@
 // Main configuration files that are not files: a FIFO without a writer, a
-// device, a directory. Start-up and --print refuse each with a message naming
+// device, a directory. Start-up, --print and --check refuse each with a message naming
 // it, at once, and a device is never replaced by a regular file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,8 +8,10 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/signals.h"
+#include "startup/check_command.h"
 #include "startup/print_command.h"
 #include "support/program_harness.h"
 #include "support/screen_text.h"
@@ -61,25 +63,40 @@ TEST(HostileMainFiles, StartUpRefusesWhatIsNotARegularFile) {
   }
 }
 
-TEST(HostileMainFiles, PrintRefusesWhatIsNotARegularFile) {
-  for (const HostileCase& c : kCases) {
-    SCOPED_TRACE(c.what);
-    ProgramHarness h;
-    MakeFixtures(h);
-    const std::string path = Resolve(h, c.path);
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int code = PrintConfiguration(
-        {path}, [](std::string_view) { return std::optional<std::string>(); },
-        h.Path("tvrsetup"), out, err);
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(std::ftell(out), 0L);
-    std::rewind(err);
-    char message[512] = {};
-    std::fread(message, 1, sizeof message - 1, err);
-    EXPECT_EQ(std::string(message), "tvrsetup: cannot read " + path + ": " + c.reason + "\n");
-    std::fclose(out);
-    std::fclose(err);
+// --print and --check read the file the same way and refuse it the same way.
+struct OfflineCommand {
+  const char* name;
+  int (*run)(const std::vector<std::string>&, const EnvironmentLookup&, const std::string&,
+             std::FILE*, std::FILE*);
+  int refusedCode;
+};
+
+const OfflineCommand kOfflineCommands[] = {
+    {"--print", &PrintConfiguration, 1},
+    {"--check", &CheckConfigurationFile, kCheckUnreadable},
+};
+
+TEST(HostileMainFiles, PrintAndCheckRefuseWhatIsNotARegularFile) {
+  for (const OfflineCommand& command : kOfflineCommands) {
+    for (const HostileCase& c : kCases) {
+      SCOPED_TRACE(std::string(command.name) + ": " + c.what);
+      ProgramHarness h;
+      MakeFixtures(h);
+      const std::string path = Resolve(h, c.path);
+      std::FILE* out = std::tmpfile();
+      std::FILE* err = std::tmpfile();
+      const int code = command.run(
+          {path}, [](std::string_view) { return std::optional<std::string>(); },
+          h.Path("tvrsetup"), out, err);
+      EXPECT_EQ(code, command.refusedCode);
+      EXPECT_EQ(std::ftell(out), 0L);
+      std::rewind(err);
+      char message[512] = {};
+      std::fread(message, 1, sizeof message - 1, err);
+      EXPECT_EQ(std::string(message), "tvrsetup: cannot read " + path + ": " + c.reason + "\n");
+      std::fclose(out);
+      std::fclose(err);
+    }
   }
 }
 
