@@ -792,11 +792,11 @@ class RuleTable {
   std::array<const KeywordRule*, kSlots> slots_{};
 };
 
-constexpr std::size_t LongestKeyword() {
+constexpr std::size_t kLongestKeyword = [] {
   std::size_t longest = 0;
   for (const KeywordRule& rule : kKeywordRules) longest = std::max(longest, rule.keyword.size());
   return longest;
-}
+}();
 
 // Why a line with a keyword that is not in the table is skipped.
 void NoteNotKnown(LineReport* report, std::string_view upperKeyword, bool disabled) {
@@ -828,7 +828,7 @@ void ApplyLine(Record& record, std::string_view rawLine, LineReport* report) {
   }
   // The keyword in upper case, with its ";;" mark, built without allocating:
   // this runs for every line of the file. A longer one is no keyword.
-  char upper[LongestKeyword()];
+  char upper[kLongestKeyword];
   std::size_t length = 0;
   if (split.disabled) {
     upper[length++] = ';';

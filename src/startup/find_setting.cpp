@@ -34,6 +34,8 @@ constexpr int kWhereWidth = 34;
 constexpr int kValueX = 61;
 constexpr int kValueWidth = 15;
 constexpr int kRowWidth = kValueX + kValueWidth - kKeywordX;
+// Each column is one blank after the one before it.
+static_assert(kWhereX == kKeywordX + kKeywordWidth + 1 && kValueX == kWhereX + kWhereWidth + 1);
 
 constexpr std::string_view kHelp =
     "Type part of a keyword or label; Enter opens its form, Esc closes";
