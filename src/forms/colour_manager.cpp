@@ -4,6 +4,7 @@
 #include "forms/colour_picture.h"
 #include "forms/colour_tables.h"
 #include "platform/clock.h"
+#include "platform/mouse_event.h"
 #include "ui/global_keys.h"
 #include "ui/keyboard.h"
 #include "ui/line_functions.h"
@@ -85,6 +86,11 @@ void ColourManager(ConfigRecord& record) {
     const std::optional<PcKey> key = Backend().WaitKey(MsUntilNextSecond());
     if (!key) continue;
     if (!key->IsExtended() && key->ch == kCharEsc) break;
+    // A right click leaves, as Esc does in every box.
+    if (IsMouseKey(*key) && Backend().LastMouse().kind == MouseKind::Press &&
+        Backend().LastMouse().button == MouseButton::Right) {
+      break;
+    }
     if (HandleKey(record, item, *key)) ShowState(record, item);
   }
   CloseWindow();

@@ -208,6 +208,17 @@ TEST_F(ColourManagerTest, LeavingTheManagerAtOnceStillCountsAsAChange) {
   EXPECT_NE(File(), "Color 01 02\r\n");
 }
 
+TEST_F(ColourManagerTest, ARightClickLeavesAsEscDoesAndALeftClickDoesNothing) {
+  SetTimeOfDaySource([] { return TimeOfDay{12, 34, 56}; });  // the picture's clock stands
+  h_.WriteFile("TOVRIN1.CFG", "Color 01 02\r\n");
+  const auto run =
+      h_.Run({}, ColourEntry(1) + "<snap><Click 10,10><snap><RightClick 10,10>" + kCloseAndSave);
+  EXPECT_FALSE(run.inputEnded);
+  ASSERT_EQ(h_.terminal().Snapshots().size(), 2u);
+  EXPECT_TRUE(Snap(1).cells == Snap(0).cells);
+  EXPECT_EQ(ColorLine(File()).substr(0, 12), "Color 01 02 ");
+}
+
 TEST_F(ColourManagerTest, ClockRunsInTheHeaderLineEveryTwentiethPass) {
   SetTimeOfDaySource([] { return TimeOfDay{12, 34, 56}; });
   // The first pass waits before any key; the 19th pass is the 20th call.
