@@ -24,8 +24,9 @@ int CheckConfigurationFile(const std::vector<std::string>& args,
     std::fprintf(err, "tvrsetup: error while reading %s\n", PrintableText(config.name).c_str());
     return kCheckUnreadable;
   }
-  // Names and lines from the file may hold control bytes.
-  const std::string name = PrintableText(config.name);
+  // The host path, so that an editor can open the file at the line; names and
+  // lines from the file may hold control bytes.
+  const std::string name = PrintableText(config.hostPath);
   for (const CheckFinding& finding : findings) {
     std::fprintf(out, "%s:%ld: %s\n", name.c_str(), finding.lineNumber,
                  PrintableText(finding.message).c_str());

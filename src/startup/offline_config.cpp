@@ -51,6 +51,7 @@ OfflineOpen OpenOfflineConfig(const std::vector<std::string>& args,
                  reason.c_str());
     return OfflineOpen::kUnreadable;
   }
+  config.hostPath = *path;
   return OfflineOpen::kOpened;
 }
 

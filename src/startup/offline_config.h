@@ -18,6 +18,7 @@ struct OfflineConfig {
   SetupState state;
   std::unique_ptr<ConfigRecord> record;  // set up as start-up sets it up
   std::string name;                      // the file's name as start-up forms it
+  std::string hostPath;                  // where it lies on the host
   std::FILE* file = nullptr;             // open for reading
 
   OfflineConfig() = default;

@@ -21,13 +21,14 @@ cmp -s out "$golden/demo_commands.cfg" || e2e_fail "NOREM not honoured"
 "$E2E_BIN" --print home/tovrin1.cfg </dev/null >out
 cmp -s out "$golden/demo_comments.cfg" || e2e_fail "direct path not read"
 
+# The findings name the file by its host path, so that an editor can open it at the line.
 TVR=home "$E2E_BIN" --check </dev/null >out 2>err
 e2e_expect_eq "--check: exit code" 1 "$?"
 e2e_expect_eq "--check: findings" \
-  "home\\TOVRIN1.CFG:112: HydraRxWin: a save writes this setting as unset
-home\\TOVRIN1.CFG:145: %task=1%: a task condition; a save drops this line
-home\\TOVRIN1.CFG:146: Baudrate: \"%baud%\" is no number, the speed read before stays; a save drops this line
-home\\TOVRIN1.CFG:147: ComPort=2: no keyword (a keyword ends at a blank, a tab or \";\"); a save drops this line" \
+  "home/TOVRIN1.CFG:112: HydraRxWin: a save writes this setting as unset
+home/TOVRIN1.CFG:145: %task=1%: a task condition; a save drops this line
+home/TOVRIN1.CFG:146: Baudrate: \"%baud%\" is no number, the speed read before stays; a save drops this line
+home/TOVRIN1.CFG:147: ComPort=2: no keyword (a keyword ends at a blank, a tab or \";\"); a save drops this line" \
   "$(cat out)"
 [ ! -s err ] || e2e_fail "--check: messages on standard error: $(cat err)"
 # What a save writes keeps every line's meaning.
