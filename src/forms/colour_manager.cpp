@@ -23,7 +23,7 @@ constexpr int kColourNameWidth = 17;
 void ShowState(const ConfigRecord& record, int item) {
   const ColorItem& colours = record.Color[static_cast<std::size_t>(item)];
   WriteCells(kStateColumn, 14, kInstructionAttr,
-             PadRight(ColourItemSpecs()[static_cast<std::size_t>(item)].name, kNameWidth));
+             PadRight(ColourItems()[static_cast<std::size_t>(item)].name, kNameWidth));
   WriteCells(kStateColumn, 15, kInstructionAttr,
              PadRight(ColourName(ShownForeground(colours)), kColourNameWidth));
   WriteCells(kStateColumn, 16, kInstructionAttr,

@@ -163,7 +163,7 @@ void DrawColourPicture(const ConfigRecord& record) {
 }
 
 void PaintColourItems(const ConfigRecord& record) {
-  const auto& items = ColourItemSpecs();
+  const auto& items = ColourItems();
   for (std::size_t k = 0; k < kColorItems; ++k) {
     const std::uint8_t attr = ColourAttribute(record.Color[k]);
     for (const Rect& r : items[k].regions) PaintRect(r.x1, r.y1, r.x2, r.y2, attr);

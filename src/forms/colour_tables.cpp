@@ -24,7 +24,7 @@ constexpr Rect kEditWindowText[] = {{38, 12, 74, 20}};
 constexpr Rect kEditWindowTitle[] = {{38, 11, 46, 11}};
 constexpr Rect kSelectedItem[] = {{37, 9, 78, 9}};
 
-const std::array<ColourItemSpec, kColorItems> kItems = {{
+const std::array<ColourItem, kColorItems> kItems = {{
     {"HeaderLine", kHeaderLine},
     {"StatusLine", kStatusLine},
     {"LogFileFrame", kLogFileFrame},
@@ -54,7 +54,7 @@ constexpr std::array<std::string_view, kForegroundColours> kColourNames = {
 
 }  // namespace
 
-const std::array<ColourItemSpec, kColorItems>& ColourItemSpecs() { return kItems; }
+const std::array<ColourItem, kColorItems>& ColourItems() { return kItems; }
 
 std::string_view ColourName(int colour) {
   return kColourNames[static_cast<std::size_t>(colour) % kColourNames.size()];

@@ -12,13 +12,13 @@
 
 namespace tvr {
 
-struct ColourItemSpec {
+struct ColourItem {
   std::string_view name;
   std::span<const Rect> regions;  // painted in this order, later over earlier
 };
 
 // Item k (1 to 18) is entry k - 1.
-const std::array<ColourItemSpec, kColorItems>& ColourItemSpecs();
+const std::array<ColourItem, kColorItems>& ColourItems();
 
 // The instruction panel, painted last in White on Black.
 inline constexpr Rect kInstructionPanel{2, 14, 32, 21};

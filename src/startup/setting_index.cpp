@@ -19,10 +19,10 @@ std::string Trim(std::string_view text) {
 }
 
 std::string MenuTitle(int menu) {
-  const PullDownSpec& spec = PullDown(menu);
+  const PullDownSpec& pullDown = PullDown(menu);
   return std::string(
-      kMenuBarText.substr(static_cast<std::size_t>(spec.titleX1),
-                          static_cast<std::size_t>(spec.titleX2 - spec.titleX1 + 1)));
+      kMenuBarText.substr(static_cast<std::size_t>(pullDown.titleX1),
+                          static_cast<std::size_t>(pullDown.titleX2 - pullDown.titleX1 + 1)));
 }
 
 std::string ItemLabel(int menu, int item) {
