@@ -10,6 +10,7 @@
 
 #include "forms/routing_file.h"
 #include "platform/file_replace.h"
+#include "support/failing_save.h"
 #include "support/expected_file.h"
 #include "support/scenario_test.h"
 #include "support/screen_text.h"
@@ -378,12 +379,7 @@ TEST_F(RoutingTest, AnOverfilledFileKeepsTheFirstRoutesAndSaysSo) {
 }
 
 TEST_F(RoutingTest, AFailedSaveIsReportedAndTheListStays) {
-  ReplaceSystemCalls calls = CurrentReplaceSystemCalls();
-  calls.rename = [](const char*, const char*) {
-    errno = EACCES;
-    return -1;
-  };
-  SetReplaceSystemCalls(&calls);
+  const testing::FailingSave failing(testing::FailingSave::Step::kRename, EACCES);
   Run(kThreeRoutes, "<Del>y<Esc>Y<snap>x<snap><Esc>N");
   const CellGrid& error = Snap(0);
   EXPECT_EQ(TitleOf(error, 78, 9, "Error"), "Error");

@@ -13,6 +13,7 @@
 
 #include "managers/event_file.h"
 #include "platform/file_replace.h"
+#include "support/failing_save.h"
 #include "support/scenario_test.h"
 #include "support/screen_text.h"
 
@@ -508,14 +509,10 @@ TEST_F(EventEditorTest, AFileThatCannotBeReadIsReportedAndLeftAlone) {
 }
 
 TEST_F(EventEditorTest, ASaveThatFailsKeepsTheScheduleOnScreen) {
-  ReplaceSystemCalls failing = CurrentReplaceSystemCalls();
-  failing.rename = [](const char*, const char*) {
-    errno = EACCES;
-    return -1;
-  };
-  SetReplaceSystemCalls(&failing);
-  Open(kFile, "<Down><F2><Esc>Y<snap>x<snap><Esc><snap>N<snap>");
-  SetReplaceSystemCalls(nullptr);
+  {
+    const testing::FailingSave failing(testing::FailingSave::Step::kRename, EACCES);
+    Open(kFile, "<Down><F2><Esc>Y<snap>x<snap><Esc><snap>N<snap>");
+  }
   const CellGrid& error = Snap(0);
   EXPECT_EQ(Text(error, 5, 10, 20), "Unable to save File.");
   EXPECT_EQ(Text(error, 5, 12, 27), "Reason   : Cannot rename to");

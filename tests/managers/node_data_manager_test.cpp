@@ -9,6 +9,7 @@
 #include <string>
 
 #include "node_data_scenario.h"
+#include "support/failing_save.h"
 
 namespace tvr {
 namespace {
@@ -245,13 +246,8 @@ TEST_F(NodeDataManagerTest, LeavingAsksToSaveOnlyAfterAChange) {
 }
 
 TEST_F(NodeDataManagerTest, AFailedSaveIsShownAndTheUserStaysInTheManager) {
-  ReplaceSystemCalls failing = CurrentReplaceSystemCalls();
-  failing.write = [](int, const void*, std::size_t) -> ssize_t {
-    errno = ENOSPC;
-    return -1;
-  };
-  SetReplaceSystemCalls(&failing);
-  h_.SetHook([] { SetReplaceSystemCalls(nullptr); });
+  const testing::FailingSave failing(testing::FailingSave::Step::kWrite, ENOSPC);
+  h_.SetHook(testing::FailingSave::Restore);
   Open(kThree, "<F2><Esc>Y<snap><Enter><snap><hook><Esc>Y<snap>");
   const CellGrid& error = Snap(0);
   EXPECT_EQ(TitleOf(error, 78, 9, "Error"), "Error");

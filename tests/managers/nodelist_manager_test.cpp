@@ -11,6 +11,7 @@
 
 #include "managers/nodelist_file.h"
 #include "platform/file_replace.h"
+#include "support/failing_save.h"
 #include "support/argument_recorder.h"
 #include "support/expected_file.h"
 #include "support/scenario_test.h"
@@ -441,12 +442,7 @@ TEST_F(NodeListTest, AnOverfilledFileKeepsTheFirstEntriesAndSaysSo) {
 
 TEST_F(NodeListTest, AFailedSaveIsReportedNothingIsCompiledAndTheListStays) {
   WriteRecorder(h_.Path("TVRNODE.EXE"), h_.Path("runs.log"));
-  ReplaceSystemCalls calls = CurrentReplaceSystemCalls();
-  calls.rename = [](const char*, const char*) {
-    errno = EACCES;
-    return -1;
-  };
-  SetReplaceSystemCalls(&calls);
+  const testing::FailingSave failing(testing::FailingSave::Step::kRename, EACCES);
   Run(kThreeLists, "<Del>y<Esc>Y<snap>x<snap><Esc>C<snap>x<Esc>N");
   const CellGrid& error = Snap(0);
   EXPECT_EQ(TitleOf(error, 78, 9, "Error"), "Error");

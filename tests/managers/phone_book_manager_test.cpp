@@ -10,6 +10,7 @@
 #include <string>
 
 #include "managers/phone_book_scenario.h"
+#include "support/failing_save.h"
 #include "platform/file_replace.h"
 
 namespace tvr {
@@ -397,29 +398,10 @@ TEST_F(PhoneBookTest, AnOverfilledFileLoadsTheFirstHundredAndSaysSo) {
   EXPECT_EQ(Book(), std::string(kPhoneBookHeader) + WrittenSystems(1, 100));
 }
 
-// Fails every rename of a file replacement while it lives.
-class FailingRename {
- public:
-  FailingRename() {
-    calls_ = CurrentReplaceSystemCalls();
-    calls_.rename = [](const char*, const char*) {
-      errno = EIO;
-      return -1;
-    };
-    SetReplaceSystemCalls(&calls_);
-  }
-  ~FailingRename() { SetReplaceSystemCalls(nullptr); }
-  FailingRename(const FailingRename&) = delete;
-  FailingRename& operator=(const FailingRename&) = delete;
-
- private:
-  ReplaceSystemCalls calls_;
-};
-
 TEST_F(PhoneBookTest, AFailedSaveIsShownAndKeepsTheUserInTheManager) {
   const std::string book = Systems(1);
   {
-    FailingRename failing;
+    const testing::FailingSave failing(testing::FailingSave::Step::kRename, EIO);
     Open(book, "<Enter><C-Y>New<Enter><Esc>Y<snap><Enter><snap><Esc>N<Esc>");
   }
   const CellGrid& error = Snap(0);
@@ -435,8 +417,8 @@ TEST_F(PhoneBookTest, AFailedSaveIsShownAndKeepsTheUserInTheManager) {
 
   // Trying again once the disk works saves.
   {
-    FailingRename failing;
-    h_.SetHook([] { SetReplaceSystemCalls(nullptr); });
+    const testing::FailingSave failing(testing::FailingSave::Step::kRename, EIO);
+    h_.SetHook(testing::FailingSave::Restore);
     Open(book, "<Enter><C-Y>New<Enter><Esc>Y<Enter><hook><Esc>Y<Esc>");
   }
   EXPECT_EQ(Book(), std::string(kPhoneBookHeader) + SystemLines("New", {" Phone      49-1"}));

@@ -9,6 +9,7 @@
 
 #include "platform/file_replace.h"
 #include "request_scenario.h"
+#include "support/failing_save.h"
 #include "support/argument_recorder.h"
 
 namespace tvr {
@@ -87,15 +88,11 @@ TEST_F(RequestSaveTest, DiscardLeavesBothFilesAsTheyWere) {
 }
 
 TEST_F(RequestSaveTest, AFailedSaveKeepsTheUserInTheEditor) {
-  ReplaceSystemCalls calls = CurrentReplaceSystemCalls();
-  calls.rename = [](const char*, const char*) {
-    errno = EACCES;
-    return -1;
-  };
-  SetReplaceSystemCalls(&calls);
-  h_.SetHook([] { SetReplaceSystemCalls(nullptr); });
-  RunEditor(kAddTrash + "C<snap>x<hook><snap><Esc><snap>Y");
-  SetReplaceSystemCalls(nullptr);
+  {
+    const testing::FailingSave failing(testing::FailingSave::Step::kRename, EACCES);
+    h_.SetHook(testing::FailingSave::Restore);
+    RunEditor(kAddTrash + "C<snap>x<hook><snap><Esc><snap>Y");
+  }
   EXPECT_EQ(Text(Snap(0), 5, 10, 20), "Unable to save File.");
   EXPECT_EQ(Text(Snap(0), 5, 11, 26), "Filename : C:\\REQCDROM.CFG");
   EXPECT_EQ(Text(Snap(1), 13, 0, 15), "\xB5RequestConfig\xC6") << "back at the file choice";
