@@ -33,11 +33,6 @@ std::optional<std::int32_t> FirstWordNumber(std::string_view value) {
   return ParseNumber(WordAt(value, 1));
 }
 
-std::string_view TrimRight(std::string_view text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 // --- What the rules tell an observer ---
 
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }

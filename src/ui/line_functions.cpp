@@ -137,10 +137,13 @@ std::string WordsFrom(std::string_view text, int n) {
   return words;
 }
 
-std::string_view CutToField(std::string_view text, std::size_t capacity) {
-  text = text.substr(0, capacity);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+std::string_view TrimRight(std::string_view text) {
+  while (!text.empty() && IsBlankOrTab(text.back())) text.remove_suffix(1);
   return text;
+}
+
+std::string_view CutToField(std::string_view text, std::size_t capacity) {
+  return TrimRight(text.substr(0, capacity));
 }
 
 std::string UpperCase(std::string_view text) {

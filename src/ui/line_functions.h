@@ -13,6 +13,8 @@ namespace tvr {
 
 // The text without leading blanks and tabs.
 std::string_view TrimLeft(std::string_view text);
+// The text without the blanks and tabs at its end.
+std::string_view TrimRight(std::string_view text);
 
 // A line split once into what LineKeyword and LineRest give, without
 // copying: for readers that look at every line of a file.
