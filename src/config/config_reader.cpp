@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "config/keyword_table.h"
 #include "ui/line_functions.h"
 
 namespace tvr {
@@ -19,10 +21,13 @@ namespace {
 
 using Record = ConfigRecord;
 
+class ListFill;
+
 // What a known keyword does with the value of its line (the text after the
 // keyword, comment and trailing blanks included). report is null unless an
-// observer listens; then the rule says there what became of the value.
-using ApplyValue = void (*)(Record&, std::string_view value, LineReport* report);
+// observer listens; then the rule says there what became of the value. A
+// list line finds its list's first free slot through fill.
+using ApplyValue = void (*)(Record&, std::string_view value, LineReport* report, ListFill& fill);
 
 struct KeywordRule {
   std::string_view keyword;  // upper case, as compared
@@ -30,7 +35,7 @@ struct KeywordRule {
 };
 
 std::optional<std::int32_t> FirstWordNumber(std::string_view value) {
-  return ParseNumber(WordAt(value, 1));
+  return ParseNumber(WordView(value, 1));
 }
 
 // --- What the rules tell an observer ---
@@ -61,13 +66,6 @@ void NoteCut(LineReport* report, std::string_view what, std::string_view text) {
     NoteChange(report, std::string(what) + (what.empty() ? "" : " ") + "cut to " +
                            std::to_string(N) + " characters");
   }
-}
-
-// Word n of the value, which went into part, cut to the part's length.
-template <std::size_t N>
-void NoteWordCut(LineReport* report, std::string_view what, std::string_view value, int n,
-                 const BoundedString<N>&) {
-  NoteCut<N>(report, what, WordAt(value, n));
 }
 
 template <class Field>
@@ -108,53 +106,87 @@ void NoteListAdd(LineReport* report, ListAdd result, std::size_t slots,
   }
 }
 
+// Where the first free slot of each list may be. The reader fills a list
+// from the front and empties no slot, so the slots before that place stay
+// used, and a list line need not look at them again: without it, every line
+// of a long file whose list is full would walk the whole list.
+class ListFill {
+ public:
+  std::size_t& FirstCandidate(const void* list) {
+    for (Entry& entry : entries_) {
+      if (entry.list == list) return entry.firstCandidate;
+    }
+    return entries_.emplace_back(Entry{list, 0}).firstCandidate;
+  }
+
+ private:
+  struct Entry {
+    const void* list;
+    std::size_t firstCandidate;
+  };
+  std::vector<Entry> entries_;  // one for each list a line has named: a dozen at most
+};
+
 // A list line goes into the first unused slot; a line that would leave its
 // slot unused (or finds the list full) changes nothing.
-template <class Slot, std::size_t N, class Value>
-ListAdd AddToList(std::array<Slot, N>& list, const Value& value) {
+template <class Slot, std::size_t N>
+ListAdd AddToList(std::array<Slot, N>& list, Slot&& value, ListFill& fill) {
   if (!IsSlotUsed(value)) return ListAdd::kUnused;
-  for (Slot& slot : list) {
-    if (!IsSlotUsed(slot)) {
-      slot = value;
+  std::size_t& first = fill.FirstCandidate(&list);
+  for (; first < N; ++first) {
+    if (!IsSlotUsed(list[first])) {
+      list[first++] = std::move(value);
       return ListAdd::kAdded;
     }
   }
   return ListAdd::kFull;
 }
 
+// True when the list has no free slot left, so that a line for it can
+// change nothing. Without an observer, such a line is not even taken apart:
+// in a long file most list lines come after their list has filled up.
+template <class Slot, std::size_t N>
+bool NothingToAdd(std::array<Slot, N>& list, ListFill& fill, const LineReport* report) {
+  if (report != nullptr) return false;
+  std::size_t& first = fill.FirstCandidate(&list);
+  while (first < N && IsSlotUsed(list[first])) ++first;
+  return first == N;
+}
+
 // --- Generic kinds: the keyword's field is the template argument ---
 
 // The keyword alone switches on; nothing in the file switches off.
 template <auto Field>
-void SetSwitch(Record& r, std::string_view, LineReport* report) {
+void SetSwitch(Record& r, std::string_view, LineReport* report, ListFill&) {
   r.*Field = true;
   if (report) report->repetition = Repetition::kAddsUp;
 }
 
 template <auto Field>
-void SetText(Record& r, std::string_view value, LineReport* report) {
+void SetText(Record& r, std::string_view value, LineReport* report, ListFill&) {
   r.*Field = value;
   if (report) NoteCut<CapacityOf<decltype(r.*Field)>>(report, {}, value);
 }
 
 // Word 1 as a number; not a number unsets the field.
 template <auto Field>
-void SetNumber16(Record& r, std::string_view value, LineReport* report) {
+void SetNumber16(Record& r, std::string_view value, LineReport* report, ListFill&) {
   const auto n = FirstWordNumber(value);
   r.*Field = n ? Low16(*n) : std::int16_t{-1};
-  if (report) NoteNumber(report, WordAt(value, 1), n, r.*Field, r.*Field);
+  if (report) NoteNumber(report, WordView(value, 1), n, r.*Field, r.*Field);
 }
 
 template <auto Field>
-void SetNumber32(Record& r, std::string_view value, LineReport* report) {
+void SetNumber32(Record& r, std::string_view value, LineReport* report, ListFill&) {
   const auto n = FirstWordNumber(value);
   r.*Field = n.value_or(-1);
-  if (report) NoteNumber(report, WordAt(value, 1), n, r.*Field, r.*Field);
+  if (report) NoteNumber(report, WordView(value, 1), n, r.*Field, r.*Field);
 }
 
 template <auto Field>
-void AddText(Record& r, std::string_view value, LineReport* report) {
-  const ListAdd result = AddToList(r.*Field, Text70(value));
+void AddText(Record& r, std::string_view value, LineReport* report, ListFill& fill) {
+  if (NothingToAdd(r.*Field, fill, report)) return;
+  const ListAdd result = AddToList(r.*Field, Text70(value), fill);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, (r.*Field).size(), "no value");
@@ -162,14 +194,14 @@ void AddText(Record& r, std::string_view value, LineReport* report) {
 }
 
 template <std::size_t Key>
-void SetKeySF(Record& r, std::string_view value, LineReport* report) {
+void SetKeySF(Record& r, std::string_view value, LineReport* report, ListFill&) {
   r.KeySF[Key - 1] = value;
   if (report) NoteCut<Text70::kCapacity>(report, {}, value);
 }
 
 // "title,command"; without a comma the whole value is the command.
 template <std::size_t Key>
-void SetKeyF(Record& r, std::string_view value, LineReport* report) {
+void SetKeyF(Record& r, std::string_view value, LineReport* report, ListFill&) {
   KeyFSlot& slot = r.KeyF[Key - 1];
   const std::size_t comma = value.find(',');
   const std::string_view title =
@@ -185,80 +217,87 @@ void SetKeyF(Record& r, std::string_view value, LineReport* report) {
 
 // --- Numbers with their own checks ---
 
-void SetComPort(Record& r, std::string_view value, LineReport* report) {
+void SetComPort(Record& r, std::string_view value, LineReport* report, ListFill&) {
   const auto n = FirstWordNumber(value);
   const std::int16_t port = Low16(n.value_or(0));
   r.ComPort = (port < 0 || port > 16) ? std::int16_t{0} : port;
-  if (report) NoteNumber(report, WordAt(value, 1), n, port, r.ComPort, "is outside 0 to 16");
+  if (report) NoteNumber(report, WordView(value, 1), n, port, r.ComPort, "is outside 0 to 16");
 }
 
 // A Baudrate that is no number (a macro, say) keeps the speed read before.
-void SetBaudrate(Record& r, std::string_view value, LineReport* report) {
+void SetBaudrate(Record& r, std::string_view value, LineReport* report, ListFill&) {
   if (const auto n = FirstWordNumber(value)) {
     r.Baudrate = *n;
   } else if (report) {
-    NoteIgnored(report, Quoted(WordAt(value, 1)) + " is no number, the speed read before stays");
+    NoteIgnored(report, Quoted(WordView(value, 1)) + " is no number, the speed read before stays");
   }
 }
 
-void SetUseFifo(Record& r, std::string_view value, LineReport* report) {
+void SetUseFifo(Record& r, std::string_view value, LineReport* report, ListFill&) {
   const auto n = FirstWordNumber(value);
   const std::int16_t size = n ? Low16(*n) : std::int16_t{-1};
   r.UseFifo = (size == 1 || size == 4 || size == 8 || size == 14) ? size : std::int16_t{-1};
-  if (report) NoteNumber(report, WordAt(value, 1), n, size, r.UseFifo, "is not 1, 4, 8 or 14");
+  if (report) NoteNumber(report, WordView(value, 1), n, size, r.UseFifo, "is not 1, 4, 8 or 14");
 }
 
 template <auto Field>
-void SetBufferSize(Record& r, std::string_view value, LineReport* report) {
+void SetBufferSize(Record& r, std::string_view value, LineReport* report, ListFill&) {
   const auto n = FirstWordNumber(value);
   const std::int16_t size = n ? Low16(*n) : std::int16_t{-1};
   r.*Field = (size < 1 || size > 16384) ? std::int16_t{-1} : size;
-  if (report) NoteNumber(report, WordAt(value, 1), n, size, r.*Field, "is outside 1 to 16384");
+  if (report) NoteNumber(report, WordView(value, 1), n, size, r.*Field, "is outside 1 to 16384");
 }
 
 template <auto Field>
-void SetErrorlevel(Record& r, std::string_view value, LineReport* report) {
+void SetErrorlevel(Record& r, std::string_view value, LineReport* report, ListFill&) {
   const auto n = FirstWordNumber(value);
   const std::int16_t level = n ? Low16(*n) : std::int16_t{-1};
   r.*Field = level > 255 ? std::int16_t{-1} : level;
-  if (report) NoteNumber(report, WordAt(value, 1), n, level, r.*Field, "is above 255");
+  if (report) NoteNumber(report, WordView(value, 1), n, level, r.*Field, "is above 255");
 }
 
 // --- Lists with several parts ---
 
-void AddExternalMail(Record& r, std::string_view value, LineReport* report) {
+void AddExternalMail(Record& r, std::string_view value, LineReport* report, ListFill& fill) {
+  if (NothingToAdd(r.ExternalMail, fill, report)) return;
+  std::array<std::string_view, 2> words;
+  WordsInto(value, words);
   ExternalMailSlot slot;
-  slot.text = WordAt(value, 1);
-  const std::string level = WordAt(value, 2);
+  slot.text = words[0];
+  const std::string_view level = words[1];
   const auto n = ParseNumber(level);
-  slot.errorlevel = Low16(n.value_or(0));
-  const ListAdd result = AddToList(r.ExternalMail, slot);
+  const std::int16_t errorlevel = Low16(n.value_or(0));
+  slot.errorlevel = errorlevel;
+  const ListAdd result = AddToList(r.ExternalMail, std::move(slot), fill);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, r.ExternalMail.size(), "no string");
   if (result != ListAdd::kAdded) return;
-  NoteWordCut(report, "the string", value, 1, slot.text);
+  NoteCut<decltype(slot.text)::kCapacity>(report, "the string", words[0]);
   if (!n) {
     NoteChange(report, level.empty() ? std::string("no errorlevel: 0")
                                      : "errorlevel " + Quoted(level) + " is no number: 0");
-  } else if (slot.errorlevel != *n) {
-    NoteNumber(report, level, n, slot.errorlevel, slot.errorlevel);
+  } else if (errorlevel != *n) {
+    NoteNumber(report, level, n, errorlevel, errorlevel);
   }
 }
 
-void AddFlagTrans(Record& r, std::string_view value, LineReport* report) {
+void AddFlagTrans(Record& r, std::string_view value, LineReport* report, ListFill& fill) {
+  if (NothingToAdd(r.FlagTrans, fill, report)) return;
+  std::array<std::string_view, 3> words;
+  WordsInto(value, words);
   FlagTransSlot slot;
-  slot.flag = WordAt(value, 1);
-  slot.prefix = WordAt(value, 2);
-  slot.suffix = WordAt(value, 3);
-  const ListAdd result = AddToList(r.FlagTrans, slot);
+  slot.flag = words[0];
+  slot.prefix = words[1];
+  slot.suffix = words[2];
+  const ListAdd result = AddToList(r.FlagTrans, std::move(slot), fill);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, r.FlagTrans.size(), "no flag");
   if (result != ListAdd::kAdded) return;
-  NoteWordCut(report, "the flag", value, 1, slot.flag);
-  NoteWordCut(report, "the prefix", value, 2, slot.prefix);
-  NoteWordCut(report, "the suffix", value, 3, slot.suffix);
+  NoteCut<decltype(slot.flag)::kCapacity>(report, "the flag", words[0]);
+  NoteCut<decltype(slot.prefix)::kCapacity>(report, "the prefix", words[1]);
+  NoteCut<decltype(slot.suffix)::kCapacity>(report, "the suffix", words[2]);
 }
 
 constexpr std::string_view kZoneZero = "the address has zone 0";
@@ -266,7 +305,8 @@ constexpr std::string_view kZoneZero = "the address has zone 0";
 // The comment and the trailing blanks go before the address is taken: the
 // node is read from at most five characters after the "/", and a trailing
 // blank or comment inside them would turn the node into 0.
-void AddAka(Record& r, std::string_view value, LineReport* report) {
+void AddAka(Record& r, std::string_view value, LineReport* report, ListFill& fill) {
+  if (NothingToAdd(r.AKA, fill, report)) return;
   value = TrimRight(value.substr(0, value.find(';')));
   AkaSlot slot;
   std::string_view domain;
@@ -278,7 +318,7 @@ void AddAka(Record& r, std::string_view value, LineReport* report) {
     domain = value.substr(at + 1);
     slot.domain = CutToField(domain, decltype(slot.domain)::kCapacity);
   }
-  const ListAdd result = AddToList(r.AKA, slot);
+  const ListAdd result = AddToList(r.AKA, std::move(slot), fill);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, r.AKA.size(), kZoneZero);
@@ -287,26 +327,29 @@ void AddAka(Record& r, std::string_view value, LineReport* report) {
 
 // NODEDATA adds an active slot, ";;NODEDATA" an inactive one.
 template <bool Active>
-void AddNodedata(Record& r, std::string_view value, LineReport* report) {
+void AddNodedata(Record& r, std::string_view value, LineReport* report, ListFill& fill) {
+  if (NothingToAdd(r.Nodedata, fill, report)) return;
+  std::array<std::string_view, 4> words;
+  WordsInto(value, words);
   NodedataSlot slot;
   slot.active = Active;
-  slot.address = ParseAddress(WordAt(value, 1));
-  slot.password = WordAt(value, 2);
-  slot.phone = WordAt(value, 3);
-  slot.flags = WordAt(value, 4);
-  const ListAdd result = AddToList(r.Nodedata, slot);
+  slot.address = ParseAddress(words[0]);
+  slot.password = words[1];
+  slot.phone = words[2];
+  slot.flags = words[3];
+  const ListAdd result = AddToList(r.Nodedata, std::move(slot), fill);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, r.Nodedata.size(), kZoneZero);
   if (result != ListAdd::kAdded) return;
-  NoteWordCut(report, "the password", value, 2, slot.password);
-  NoteWordCut(report, "the phone", value, 3, slot.phone);
-  NoteWordCut(report, "the flags", value, 4, slot.flags);
+  NoteCut<decltype(slot.password)::kCapacity>(report, "the password", words[1]);
+  NoteCut<decltype(slot.phone)::kCapacity>(report, "the phone", words[2]);
+  NoteCut<decltype(slot.flags)::kCapacity>(report, "the flags", words[3]);
 }
 
 // --- Keywords with their own syntax ---
 
-void SetFosDebugline(Record& r, std::string_view value, LineReport* report) {
+void SetFosDebugline(Record& r, std::string_view value, LineReport* report, ListFill&) {
   if (value.empty()) {
     r.FosDebugline = 1;
   } else if (UpperCase(value) == "LAST") {
@@ -316,7 +359,7 @@ void SetFosDebugline(Record& r, std::string_view value, LineReport* report) {
   }
 }
 
-void SetFosDbglineChar(Record& r, std::string_view value, LineReport* report) {
+void SetFosDbglineChar(Record& r, std::string_view value, LineReport* report, ListFill&) {
   r.FosDbglineChar = value.size() == 1 ? value[0] : '\0';
   if (report && value.size() != 1) {
     NoteChange(report, (value.empty() ? std::string("no character")
@@ -325,13 +368,13 @@ void SetFosDbglineChar(Record& r, std::string_view value, LineReport* report) {
   }
 }
 
-void SetMinDrvSpace(Record& r, std::string_view value, LineReport* report) {
+void SetMinDrvSpace(Record& r, std::string_view value, LineReport* report, ListFill&) {
   DriveSpaceSlot* slot = value.empty() ? nullptr : DriveSpaceFor(r, value[0]);
   if (slot == nullptr) {
-    if (report) NoteIgnored(report, Quoted(WordAt(value, 1)) + " names no drive C to Z");
+    if (report) NoteIgnored(report, Quoted(WordView(value, 1)) + " names no drive C to Z");
     return;
   }
-  const std::string count = WordAt(value, 2);
+  const std::string_view count = WordView(value, 2);
   const auto n = ParseNumber(count);
   slot->bytes = n.value_or(0);
   if (report == nullptr) return;
@@ -347,11 +390,10 @@ void NoteDelimiter(LineReport* report, std::string_view which, std::string_view 
   }
 }
 
-void SetCurrency(Record& r, std::string_view value, LineReport* report) {
-  const std::string decimal = WordAt(value, 1);
-  const std::string thousands = WordAt(value, 2);
-  const std::string divisor = WordAt(value, 3);
-  const std::string digits = WordAt(value, 4);
+void SetCurrency(Record& r, std::string_view value, LineReport* report, ListFill&) {
+  std::array<std::string_view, 4> words;
+  WordsInto(value, words);
+  const auto [decimal, thousands, divisor, digits] = words;
   const auto divisorNumber = ParseNumber(divisor);
   const auto digitsNumber = ParseNumber(digits);
   r.Currency.decimalDelimiter = decimal.empty() ? ' ' : decimal[0];
@@ -388,12 +430,12 @@ void NoteNoLogLetters(LineReport* report, std::string_view value) {
 }
 
 template <auto Field>
-void AddLogLetters(Record& r, std::string_view value, LineReport* report) {
+void AddLogLetters(Record& r, std::string_view value, LineReport* report, ListFill&) {
   for (char c : value) (r.*Field).Add(c);
   if (report) NoteNoLogLetters(report, value);
 }
 
-void AddScreenLogLetters(Record& r, std::string_view value, LineReport* report) {
+void AddScreenLogLetters(Record& r, std::string_view value, LineReport* report, ListFill&) {
   std::size_t kept = 0;
   std::size_t others = 0;
   for (char c : value) {
@@ -435,7 +477,7 @@ std::string ValueOrNone(std::string_view value) {
   return value.empty() ? std::string("no value") : Quoted(value);
 }
 
-void SetEnvironment(Record& r, std::string_view value, LineReport* report) {
+void SetEnvironment(Record& r, std::string_view value, LineReport* report, ListFill&) {
   const std::string name = UpperCase(value);
   r.Environment = kEnvironmentAutodetect;
   for (const NamedValue& environment : kEnvironments) {
@@ -446,7 +488,7 @@ void SetEnvironment(Record& r, std::string_view value, LineReport* report) {
   }
 }
 
-void SetSliceDuringTransfer(Record& r, std::string_view value, LineReport* report) {
+void SetSliceDuringTransfer(Record& r, std::string_view value, LineReport* report, ListFill&) {
   r.SliceDuringTransfer = UpperCase(value) == "DYNAMIC" ? 2 : 1;
   // A comment behind the bare keyword is no value.
   if (report && r.SliceDuringTransfer == 1 && !WithoutComment(value).empty()) {
@@ -454,14 +496,14 @@ void SetSliceDuringTransfer(Record& r, std::string_view value, LineReport* repor
   }
 }
 
-void SetScreenBlank(Record& r, std::string_view value, LineReport* report) {
+void SetScreenBlank(Record& r, std::string_view value, LineReport* report, ListFill&) {
   const auto n = FirstWordNumber(value);
   r.ScreenBlank = Low16(n.value_or(-1));
-  if (r.ScreenBlank > 0 && UpperCase(WordAt(value, 2)) == "BLANK") r.ScreenBlankBlank = true;
-  if (report) NoteNumber(report, WordAt(value, 1), n, r.ScreenBlank, r.ScreenBlank);
+  if (r.ScreenBlank > 0 && UpperCase(WordView(value, 2)) == "BLANK") r.ScreenBlankBlank = true;
+  if (report) NoteNumber(report, WordView(value, 1), n, r.ScreenBlank, r.ScreenBlank);
 }
 
-void SetVideoMode(Record& r, std::string_view value, LineReport* report) {
+void SetVideoMode(Record& r, std::string_view value, LineReport* report, ListFill&) {
   r.VideoMode = value == "25" ? 1 : value == "43/50" ? 2 : 0;
   if (report && r.VideoMode == 0) {
     NoteChange(report, ValueOrNone(value) + " is neither 25 nor 43/50: unset");
@@ -469,7 +511,7 @@ void SetVideoMode(Record& r, std::string_view value, LineReport* report) {
 }
 
 // Each option name switches on wherever it occurs, also inside a longer word.
-void AddDefaultIemsi(Record& r, std::string_view value, LineReport* report) {
+void AddDefaultIemsi(Record& r, std::string_view value, LineReport* report, ListFill&) {
   const std::string options = UpperCase(value);
   bool any = false;
   for (std::size_t i = 0; i < kIemsiOptions.size(); ++i) {
@@ -485,9 +527,9 @@ void AddDefaultIemsi(Record& r, std::string_view value, LineReport* report) {
 
 // What a Color line's words became: missing ones and those that are no
 // number 0, larger ones their low 8 bits.
-void NoteColors(LineReport* report, const std::vector<std::string_view>& words) {
+void NoteColors(LineReport* report, std::span<const std::string_view> words) {
   constexpr std::size_t kNumbers = 2 * kColorItems;
-  const std::size_t given = std::min(words.size(), kNumbers);
+  const std::size_t given = words.size();
   if (given < kNumbers) {
     NoteChange(report, "only " + std::to_string(given) + " of " + std::to_string(kNumbers) +
                            " colour numbers: the rest 0");
@@ -511,18 +553,18 @@ void NoteColors(LineReport* report, const std::vector<std::string_view>& words) 
 }
 
 // Foreground and background of the 18 items in turn; missing words give 0.
-void SetColor(Record& r, std::string_view value, LineReport* report) {
-  const std::vector<std::string_view> words = Words(value);
+void SetColor(Record& r, std::string_view value, LineReport* report, ListFill&) {
+  std::array<std::string_view, 2 * kColorItems> words;
+  const std::size_t given = WordsInto(value, words);
   const auto number = [&words](std::size_t n) {
-    const std::string_view word = n <= words.size() ? words[n - 1] : std::string_view{};
-    return static_cast<std::uint8_t>(ParseNumber(word).value_or(0));
+    return static_cast<std::uint8_t>(ParseNumber(words[n - 1]).value_or(0));
   };
   for (std::size_t i = 0; i < kColorItems; ++i) {
     r.Color[i].foreground = number(2 * i + 1);
     r.Color[i].background = number(2 * i + 2);
   }
   r.colourState = kColorTableInUse;
-  if (report) NoteColors(report, words);
+  if (report) NoteColors(report, std::span(words).first(given));
 }
 
 constexpr KeywordRule kKeywordRules[] = {
@@ -747,50 +789,13 @@ constexpr bool KeywordsAreUpperCaseAndUnique() {
 }
 static_assert(KeywordsAreUpperCaseAndUnique());
 
-// The rules by keyword in an open-addressed table built once: finding the
-// rule of a line costs one hash and a compare or two, however many keywords
-// there are.
-class RuleTable {
- public:
-  RuleTable() {
-    for (const KeywordRule& rule : kKeywordRules) {
-      std::size_t slot = Hash(rule.keyword);
-      while (slots_[slot] != nullptr) slot = (slot + 1) % kSlots;
-      slots_[slot] = &rule;
-    }
-  }
-
-  const KeywordRule* Find(std::string_view keyword) const {
-    for (std::size_t slot = Hash(keyword);; slot = (slot + 1) % kSlots) {
-      const KeywordRule* rule = slots_[slot];
-      if (rule == nullptr || rule->keyword == keyword) return rule;
-    }
-  }
-
- private:
-  // At most half full, so that a search ends soon at an empty slot.
-  static constexpr std::size_t kSlots = 1024;
-  static_assert(std::size(kKeywordRules) * 2 <= kSlots);
-
-  // From the length and the first, second and last two characters: a few
-  // operations per line, and the keywords spread well enough over the slots.
-  static std::size_t Hash(std::string_view keyword) {
-    const auto at = [&keyword](std::size_t i) {
-      return static_cast<std::size_t>(static_cast<unsigned char>(keyword[i]));
-    };
-    const std::size_t n = keyword.size();
-    std::size_t hash = n * 131 + at(0) * 31 + at(n - 1) * 7;
-    if (n > 1) hash = hash * 17 + at(1) * 3 + at(n - 2) * 11;
-    return hash % kSlots;
-  }
-
-  std::array<const KeywordRule*, kSlots> slots_{};
-};
-
-constexpr std::size_t kLongestKeyword = [] {
-  std::size_t longest = 0;
-  for (const KeywordRule& rule : kKeywordRules) longest = std::max(longest, rule.keyword.size());
-  return longest;
+// The keywords of the rules, in the rules' order, for the table that finds
+// a line's rule: one hash and a compare or two, however many keywords there
+// are.
+constexpr auto kRuleKeywords = [] {
+  std::array<std::string_view, std::size(kKeywordRules)> keywords{};
+  for (std::size_t i = 0; i < keywords.size(); ++i) keywords[i] = kKeywordRules[i].keyword;
+  return keywords;
 }();
 
 // Why a line with a keyword that is not in the table is skipped.
@@ -814,29 +819,15 @@ void NoteNotKnown(LineReport* report, std::string_view upperKeyword, bool disabl
 // Observed is false on the reader's usual path: the line then touches
 // nothing but the record's fields, and report is null.
 template <bool Observed>
-void ApplyLine(Record& record, std::string_view rawLine, LineReport* report) {
-  static const RuleTable rules;
-  const KeywordSplit split = SplitKeyword(TrimLeft(rawLine));
+void ApplyLine(Record& record, std::string_view rawLine, std::size_t readable, LineReport* report,
+               ListFill& fill) {
+  static const KeywordTable rules(kRuleKeywords);
+  const KeywordTable::Match match = rules.Find(rawLine, readable);
+  const KeywordSplit& split = match.line;
   if (split.keyword.empty()) return;
+  const KeywordRule* rule = match.index >= 0 ? &kKeywordRules[match.index] : nullptr;
   if constexpr (Observed) {
     report->keyword = std::string(split.disabled ? ";;" : "") + std::string(split.keyword);
-  }
-  // The keyword in upper case, with its ";;" mark, built without allocating:
-  // this runs for every line of the file. A longer one is no keyword.
-  char upper[kLongestKeyword];
-  std::size_t length = 0;
-  if (split.disabled) {
-    upper[length++] = ';';
-    upper[length++] = ';';
-  }
-  const KeywordRule* rule = nullptr;
-  if (split.keyword.size() <= sizeof upper - length) {
-    for (const char c : split.keyword) {
-      upper[length++] = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    rule = rules.Find({upper, length});
-  }
-  if constexpr (Observed) {
     if (rule == nullptr) {
       NoteNotKnown(report, UpperCase(split.keyword), split.disabled);
       return;
@@ -846,7 +837,7 @@ void ApplyLine(Record& record, std::string_view rawLine, LineReport* report) {
   } else {
     if (rule == nullptr) return;
   }
-  rule->apply(record, split.rest, report);
+  rule->apply(record, split.rest, report, fill);
 }
 
 // The loop over the lines, once without an observer (the usual path, kept
@@ -854,9 +845,10 @@ void ApplyLine(Record& record, std::string_view rawLine, LineReport* report) {
 template <bool Observed>
 bool ReadLines(ConfigRecord& record, LineSource& source,
                const std::function<void(long lineNumber)>& onLine, ReadObserver* observer) {
-  std::string line;
+  std::string_view line;
   long lineNumber = 0;
-  while (source.ReadLine(line)) {
+  ListFill fill;
+  while (source.NextLine(line)) {
     ++lineNumber;
     if (onLine) onLine(lineNumber);
     if constexpr (Observed) {
@@ -864,10 +856,10 @@ bool ReadLines(ConfigRecord& record, LineSource& source,
       report.lineNumber = lineNumber;
       report.line = line;
       report.lineCut = source.lastLineCut();
-      ApplyLine<true>(record, line, &report);
+      ApplyLine<true>(record, line, source.readableFromLine(), &report, fill);
       observer->OnLine(report);
     } else {
-      ApplyLine<false>(record, line, nullptr);
+      ApplyLine<false>(record, line, source.readableFromLine(), nullptr, fill);
     }
   }
   return !source.failed();

@@ -5,26 +5,8 @@ namespace {
 
 constexpr std::string_view kDisabledMark = ";;";
 
-bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-
 // Word separators: blank, tab and the character 255 (a non-breaking blank).
 bool IsWordSeparator(char c) { return IsBlankOrTab(c) || static_cast<unsigned char>(c) == 0xFF; }
-
-bool IsKeywordEnd(char c) { return IsBlankOrTab(c) || c == ';'; }
-
-// A line without its ";;" mark and the blanks behind it; other lines unchanged.
-std::string_view WithoutDisabledMark(std::string_view line) {
-  if (line.starts_with(kDisabledMark)) return TrimLeft(line.substr(kDisabledMark.size()));
-  return line;
-}
-
-// The keyword of a line that carries no ";;" mark.
-std::string_view PlainKeyword(std::string_view line) {
-  if (line.starts_with(';')) return {};
-  std::size_t end = 0;
-  while (end < line.size() && !IsKeywordEnd(line[end])) ++end;
-  return line.substr(0, end);
-}
 
 int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -34,24 +16,6 @@ int DigitValue(char c) {
 }
 
 }  // namespace
-
-std::string_view TrimLeft(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && IsBlankOrTab(text[i])) ++i;
-  return text.substr(i);
-}
-
-KeywordSplit SplitKeyword(std::string_view line) {
-  KeywordSplit split;
-  std::string_view command = line;
-  if (line.starts_with(kDisabledMark)) {
-    command = WithoutDisabledMark(line);
-    split.disabled = !command.starts_with(';');
-  }
-  split.keyword = PlainKeyword(command);
-  split.rest = TrimLeft(command.substr(split.keyword.size()));
-  return split;
-}
 
 std::string LineKeyword(std::string_view line) {
   const KeywordSplit split = SplitKeyword(line);
@@ -102,8 +66,8 @@ void VisitWords(std::string_view text, Visit visit) {
 
 }  // namespace
 
-std::string WordAt(std::string_view text, int n) {
-  std::string found;
+std::string_view WordView(std::string_view text, int n) {
+  std::string_view found;
   if (n < 1) return found;
   VisitWords(text, [&](int word, std::string_view w) {
     if (word == n) found = w;
@@ -111,6 +75,8 @@ std::string WordAt(std::string_view text, int n) {
   });
   return found;
 }
+
+std::string WordAt(std::string_view text, int n) { return std::string(WordView(text, n)); }
 
 std::vector<std::string_view> Words(std::string_view text) {
   std::vector<std::string_view> words;
@@ -120,6 +86,19 @@ std::vector<std::string_view> Words(std::string_view text) {
     return true;
   });
   return words;
+}
+
+std::size_t WordsInto(std::string_view text, std::span<std::string_view> words) {
+  for (std::string_view& word : words) word = {};
+  std::size_t found = 0;
+  VisitWords(text, [&words, &found](int word, std::string_view w) {
+    const auto n = static_cast<std::size_t>(word);
+    if (n > words.size()) return false;
+    words[n - 1] = w;
+    found = n;
+    return true;
+  });
+  return found;
 }
 
 int WordCount(std::string_view text) {
@@ -135,11 +114,6 @@ std::string WordsFrom(std::string_view text, int n) {
     words += word;
   }
   return words;
-}
-
-std::string_view TrimRight(std::string_view text) {
-  while (!text.empty() && IsBlankOrTab(text.back())) text.remove_suffix(1);
-  return text;
 }
 
 std::string_view CutToField(std::string_view text, std::size_t capacity) {

@@ -3,18 +3,33 @@
 // keyword and value of a control-file line (";" starts a comment, ";;" marks
 // a disabled command that is still recognised), blank-separated words,
 // padding, and the number syntax of the control files.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tvr {
 
+// The functions that run for every line of a file are defined here, so that
+// a reader's loop can have them inlined.
+
+inline bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
 // The text without leading blanks and tabs.
-std::string_view TrimLeft(std::string_view text);
+inline std::string_view TrimLeft(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && IsBlankOrTab(text[i])) ++i;
+  text.remove_prefix(i);
+  return text;
+}
 // The text without the blanks and tabs at its end.
-std::string_view TrimRight(std::string_view text);
+inline std::string_view TrimRight(std::string_view text) {
+  while (!text.empty() && IsBlankOrTab(text.back())) text.remove_suffix(1);
+  return text;
+}
 
 // A line split once into what LineKeyword and LineRest give, without
 // copying: for readers that look at every line of a file.
@@ -23,7 +38,24 @@ struct KeywordSplit {
   std::string_view keyword;   // without the mark; empty for a comment line
   std::string_view rest;      // as LineRest
 };
-KeywordSplit SplitKeyword(std::string_view line);
+
+// A ";;" mark and the blanks behind it are taken off; what follows is a
+// keyword unless it is another ";" (then the line is a comment). The keyword
+// ends at a blank, a tab or ";".
+inline KeywordSplit SplitKeyword(std::string_view line) {
+  KeywordSplit split;
+  if (line.starts_with(";;")) {
+    line = TrimLeft(line.substr(2));
+    split.disabled = !line.starts_with(';');
+  }
+  std::size_t end = 0;
+  if (!line.starts_with(';')) {
+    while (end < line.size() && !IsBlankOrTab(line[end]) && line[end] != ';') ++end;
+  }
+  split.keyword = line.substr(0, end);
+  split.rest = TrimLeft(line.substr(end));
+  return split;
+}
 
 // The keyword: the run up to the first blank, tab or ";". A comment line has
 // none; a disabled command gives ";;" and its keyword. Case is kept.
@@ -43,9 +75,15 @@ std::string CollapseBlanks(std::string_view text);
 // or the character 255; "" when there is no such word. A text that begins
 // with a separator has an empty first word.
 std::string WordAt(std::string_view text, int n);
+// The same word as a view into text, for readers that look at many lines.
+std::string_view WordView(std::string_view text, int n);
 // All words at once, numbered as WordAt numbers them (word n is element
 // n - 1; an empty first word is an empty element): for a line of many words.
 std::vector<std::string_view> Words(std::string_view text);
+// Words 1 to words.size() into words without allocating, a missing word
+// empty; returns the number of the last word found (at most words.size()),
+// which is how many of them Words would give.
+std::size_t WordsInto(std::string_view text, std::span<std::string_view> words);
 
 // The characters that separate words in a value and that a field written as
 // one word must therefore never hold (tabs cannot be typed).

@@ -14,23 +14,21 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 bool LineSource::Available() {
   if (position_ < bytes_.size()) return true;
   if (file_ == nullptr || failed_) return false;
-  block_.resize(kBlockSize);
-  const std::size_t n = std::fread(block_.data(), 1, block_.size(), file_);
+  block_.resize(kBlockSize + kLookahead);
+  const std::size_t n = std::fread(block_.data(), 1, kBlockSize, file_);
   if (n == 0 && std::ferror(file_)) failed_ = true;
-  block_.resize(n);
-  bytes_ = block_;
+  std::memset(block_.data() + n, 0, kLookahead);
+  bytes_ = std::string_view(block_.data(), n);
+  readableEnd_ = block_.data() + n + kLookahead;
   position_ = 0;
   return n > 0;
 }
 
-bool LineSource::ReadLine(std::string& line) {
-  line.clear();
-  if (failed_ || !Available()) return false;
-  // The line's bytes are taken a stretch at a time up to the LF; one byte
-  // more than a line holds is kept, so that a CR ending the line can still
-  // be told from one inside it. Only a CR right before the LF (or the end of
-  // the input) belongs to the line end.
-  std::size_t length = 0;  // bytes of the line so far, kept or not
+std::string_view LineSource::GatherSpanningLine() {
+  // Only one byte more than a line holds is kept, so that a CR ending the
+  // line can still be told from one inside it; length counts every byte.
+  spanning_.clear();
+  std::size_t length = 0;
   char last = '\0';
   for (;;) {
     const std::string_view rest = bytes_.substr(position_);
@@ -39,8 +37,8 @@ bool LineSource::ReadLine(std::string& line) {
         found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - rest.data())
                          : rest.size();
     if (stretch > 0) {
-      const std::size_t room = kMaxLineLength + 1 - std::min(line.size(), kMaxLineLength + 1);
-      line.append(rest.data(), std::min(stretch, room));
+      const std::size_t room = kMaxLineLength + 1 - std::min(spanning_.size(), kMaxLineLength + 1);
+      spanning_.append(rest.data(), std::min(stretch, room));
       length += stretch;
       last = rest[stretch - 1];
     }
@@ -51,10 +49,39 @@ bool LineSource::ReadLine(std::string& line) {
     }
     if (!Available()) break;
   }
-  if (last == '\r' && length == line.size()) line.pop_back();
+  if (last == '\r' && length == spanning_.size()) spanning_.pop_back();
   lastLineCut_ = length - (last == '\r' ? 1 : 0) > kMaxLineLength;
-  if (line.size() > kMaxLineLength) line.resize(kMaxLineLength);
-  return !failed_;
+  if (spanning_.size() > kMaxLineLength) spanning_.resize(kMaxLineLength);
+  const std::size_t lineLength = spanning_.size();
+  spanning_.append(kLookahead, '\0');
+  lineReadable_ = spanning_.size();
+  return std::string_view(spanning_.data(), lineLength);
+}
+
+bool LineSource::NextLineAtEnd(std::string_view& line) {
+  line = {};
+  if (failed_ || !Available()) return false;
+  // A file's block may end inside a line; bytes in memory end only at the
+  // end of the input, so their last line is whole.
+  if (file_ != nullptr) {
+    line = GatherSpanningLine();
+    return !failed_;
+  }
+  const char* start = bytes_.data() + position_;
+  std::size_t length = bytes_.size() - position_;
+  position_ = bytes_.size();
+  if (start[length - 1] == '\r') --length;
+  lastLineCut_ = length > kMaxLineLength;
+  line = std::string_view(start, std::min(length, kMaxLineLength));
+  lineReadable_ = static_cast<std::size_t>(readableEnd_ - start);
+  return true;
+}
+
+bool LineSource::ReadLine(std::string& line) {
+  std::string_view view;
+  const bool read = NextLine(view);
+  line.assign(view);
+  return read;
 }
 
 }  // namespace tvr

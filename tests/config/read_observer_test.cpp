@@ -172,11 +172,15 @@ TEST(ReadObserver, EveryLineIsReportedInOrderAndALongLineIsMarked) {
   EXPECT_FALSE(recorder.seen[4].lineCut);
 }
 
+// Also when every list has filled up: unobserved, the reader passes over
+// the lines of a full list without taking them apart.
 TEST(ReadObserver, ListeningChangesNothingTheReaderDoes) {
   std::ifstream in(std::string(TVR_SOURCE_DIR) + "/demo/TOVRIN1.CFG", std::ios::binary);
   std::ostringstream demo;
   demo << in.rdbuf();
-  const std::string text = demo.str() + "ComPort 17\nSysop " + std::string(80, 'z') + "\n";
+  std::string text;
+  for (int copy = 0; copy < 70; ++copy) text += demo.str();
+  text += "ComPort 17\nSysop " + std::string(80, 'z') + "\nAKA 2:9/9\nNodedata 2:9/9 x\n";
   ConfigRecord plain;
   InitConfigRecord(plain);
   ConfigRecord observed = plain;

@@ -1,0 +1,172 @@
+#pragma once
+// The keywords a reader knows, and the look-up of a line's keyword among
+// them, case-insensitively. The main configuration reader does this for every
+// line of a file, so the line is neither copied nor upper-cased: its keyword
+// is found, hashed and compared where it lies, sixteen bytes at a time where
+// the machine allows. The look-up is defined here so that the reader's loop
+// can have it inlined.
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "ui/line_functions.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace tvr {
+
+class KeywordTable {
+ public:
+  // keywords in upper case, each once; a ";;" in front names the disabled
+  // form of a keyword.
+  explicit KeywordTable(std::span<const std::string_view> keywords);
+
+  // The line taken apart as SplitKeyword takes it, and its keyword's place.
+  struct Match {
+    KeywordSplit line;
+    int index = -1;  // of the keyword in the table's list; -1 for none known
+  };
+  // readable says how many bytes from the line's start may be read, its own
+  // and those after it (LineSource::readableFromLine): the more, the more of
+  // the line is looked at sixteen bytes at a time.
+  Match Find(std::string_view line, std::size_t readable) const;
+  Match Find(std::string_view line) const { return Find(line, line.size()); }
+
+ private:
+  static constexpr std::size_t kSlotBits = 9;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;  // at least twice the keywords
+  static constexpr std::size_t kHeadLength = 16;
+
+  // The first sixteen bytes of a keyword in upper case, zeros after its end:
+  // what is hashed and compared first.
+  struct Head {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+  };
+  struct Entry {
+    Head head;
+    std::string_view keyword;  // without the ";;" mark
+    bool disabled = false;
+    int index = 0;
+  };
+
+  static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+  static bool IsKeywordEnd(char c) { return IsBlankOrTab(c) || c == ';'; }
+
+  static Head HeadOf(const char* keyword, std::size_t length) {
+    char bytes[kHeadLength] = {};
+    for (std::size_t i = 0; i < std::min(length, kHeadLength); ++i) bytes[i] = Upper(keyword[i]);
+    Head head;
+    std::memcpy(&head.low, bytes, sizeof head.low);
+    std::memcpy(&head.high, bytes + sizeof head.low, sizeof head.high);
+    return head;
+  }
+
+  // Multiplied by odd constants and folded: every byte of the head, the
+  // length and the mark reach the top bits, which pick the slot.
+  static std::size_t SlotOf(Head head, std::size_t length, bool disabled) {
+    const std::uint64_t mixed = head.low * 0x9E3779B97F4A7C15ull ^ head.high * 0xC2B2AE3D27D4EB4Full ^
+                                (length * 2 + (disabled ? 1 : 0)) * 0x165667B19E3779F9ull;
+    return static_cast<std::size_t>(mixed >> (64 - kSlotBits));
+  }
+
+  // The keyword that starts at start, of which available bytes belong to the
+  // line and readable may be read: its length and head.
+  static std::size_t TakeKeyword(const char* start, std::size_t available, std::size_t readable,
+                                 Head& head);
+
+  std::vector<Entry> entries_;
+  std::array<std::int16_t, kSlots> slots_;  // index into entries_, -1 for an empty slot
+};
+
+inline std::size_t KeywordTable::TakeKeyword(const char* start, std::size_t available,
+                                             std::size_t readable, Head& head) {
+#if defined(__SSE2__)
+  // Sixteen bytes at once, where they may be read: where the keyword ends,
+  // and its head. Bytes past the line's end may be among them; they count
+  // for nothing.
+  if (readable >= kHeadLength) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start));
+    const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))),
+                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(';')));
+    const unsigned endMask = static_cast<unsigned>(_mm_movemask_epi8(ends));
+    const std::size_t length = std::min(
+        available, endMask != 0 ? static_cast<std::size_t>(__builtin_ctz(endMask)) : kHeadLength);
+    if (length < kHeadLength) {
+      // a to z: above 'a' - 1 and below 'z' + 1 as signed bytes (those from
+      // 128 on are negative, so never letters); then zeros from the end.
+      const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('a' - 1)),
+                                          _mm_cmplt_epi8(bytes, _mm_set1_epi8('z' + 1)));
+      const __m128i upper = _mm_sub_epi8(bytes, _mm_and_si128(lower, _mm_set1_epi8('a' - 'A')));
+      const __m128i places = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+      const __m128i headBytes =
+          _mm_and_si128(upper, _mm_cmplt_epi8(places, _mm_set1_epi8(static_cast<char>(length))));
+      head.low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(headBytes));
+      head.high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(headBytes, headBytes)));
+      return length;
+    }
+  }
+#else
+  (void)readable;
+#endif
+  // A keyword of sixteen bytes or more, or one near the end of what may be
+  // read, is taken byte by byte.
+  std::size_t length = 0;
+  while (length < available && !IsKeywordEnd(start[length])) ++length;
+  head = HeadOf(start, length);
+  return length;
+}
+
+inline KeywordTable::Match KeywordTable::Find(std::string_view line, std::size_t readable) const {
+  const char* text = line.data();
+  const std::size_t n = line.size();
+  Match match;
+  // Most lines begin with their keyword; blanks before it, a ";;" mark and
+  // comments take the longer way.
+  std::size_t i = 0;
+  while (i < n && IsBlankOrTab(text[i])) ++i;
+  if (i == n) return match;
+  if (text[i] == ';') {
+    if (i + 1 == n || text[i + 1] != ';') return match;  // a comment
+    i += 2;
+    while (i < n && IsBlankOrTab(text[i])) ++i;
+    if (i == n || text[i] == ';') return match;  // a comment after all
+    match.line.disabled = true;
+  }
+
+  const char* start = text + i;
+  Head head;
+  const std::size_t length = TakeKeyword(start, n - i, readable - i, head);
+  match.line.keyword = std::string_view(start, length);
+  std::size_t restStart = i + length;
+  while (restStart < n && IsBlankOrTab(text[restStart])) ++restStart;
+  match.line.rest = std::string_view(text + restStart, n - restStart);
+
+  const bool disabled = match.line.disabled;
+  for (std::size_t slot = SlotOf(head, length, disabled);; slot = (slot + 1) % kSlots) {
+    if (slots_[slot] < 0) return match;
+    const Entry& entry = entries_[static_cast<std::size_t>(slots_[slot])];
+    if (entry.head.low != head.low || entry.head.high != head.high ||
+        entry.keyword.size() != length || entry.disabled != disabled) {
+      continue;
+    }
+    // The head holds the first sixteen bytes; a longer keyword's others are
+    // compared one by one.
+    bool same = true;
+    for (std::size_t k = kHeadLength; k < length && same; ++k) same = Upper(start[k]) == entry.keyword[k];
+    if (same) {
+      match.index = entry.index;
+      return match;
+    }
+  }
+}
+
+}  // namespace tvr
