@@ -2,6 +2,7 @@
 // A text with a fixed maximum length: whatever is assigned is cut to N
 // characters, so no setting can ever hold more than the file format allows.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,18 @@ class BoundedString {
     return *this;
   }
 
-  void assign(std::string_view s) { text_.assign(s.substr(0, N)); }
+  void assign(std::string_view s) {
+    s = s.substr(0, N);
+    // Readers assign fields by the thousand: clearing and appending is the
+    // short way; a view into this very text needs the careful one.
+    const std::less_equal<const char*> notAfter;
+    if (notAfter(text_.data(), s.data()) && notAfter(s.data(), text_.data() + text_.size())) {
+      text_.assign(s);
+    } else {
+      text_.clear();
+      text_.append(s);
+    }
+  }
   void clear() { text_.clear(); }
 
   const std::string& str() const { return text_; }

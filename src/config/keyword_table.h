@@ -12,7 +12,6 @@
 #include <cstring>
 #include <span>
 #include <string_view>
-#include <vector>
 
 #include "ui/line_functions.h"
 
@@ -24,8 +23,9 @@ namespace tvr {
 
 class KeywordTable {
  public:
-  // keywords in upper case, each once; a ";;" in front names the disabled
-  // form of a keyword.
+  // keywords in upper case, each once and of 1 to 255 characters; a ";;" in
+  // front names the disabled form of a keyword. Their characters must outlive
+  // the table.
   explicit KeywordTable(std::span<const std::string_view> keywords);
 
   // The line taken apart as SplitKeyword takes it, and its keyword's place.
@@ -50,11 +50,14 @@ class KeywordTable {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
   };
+  // The table's slots hold the keywords themselves, so that looking one up
+  // costs a single load after the hash; a slot of length 0 is empty.
   struct Entry {
     Head head;
-    std::string_view keyword;  // without the ";;" mark
+    const char* keyword = nullptr;  // without the ";;" mark, for bytes past the head
+    std::uint8_t length = 0;
     bool disabled = false;
-    int index = 0;
+    std::int16_t index = 0;
   };
 
   static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -78,26 +81,31 @@ class KeywordTable {
   }
 
   // The keyword that starts at start, of which available bytes belong to the
-  // line and readable may be read: its length and head.
-  static std::size_t TakeKeyword(const char* start, std::size_t available, std::size_t readable,
-                                 Head& head);
+  // line and readable may be read: its length and head, and where the rest
+  // after it begins (its blanks and tabs passed over).
+  struct Taken {
+    std::size_t length;
+    std::size_t restStart;
+  };
+  static Taken TakeKeyword(const char* start, std::size_t available, std::size_t readable,
+                           Head& head);
 
-  std::vector<Entry> entries_;
-  std::array<std::int16_t, kSlots> slots_;  // index into entries_, -1 for an empty slot
+  std::array<Entry, kSlots> slots_{};
 };
 
-inline std::size_t KeywordTable::TakeKeyword(const char* start, std::size_t available,
-                                             std::size_t readable, Head& head) {
+[[gnu::always_inline]] inline KeywordTable::Taken KeywordTable::TakeKeyword(
+    const char* start, std::size_t available, std::size_t readable, Head& head) {
 #if defined(__SSE2__)
   // Sixteen bytes at once, where they may be read: where the keyword ends,
-  // and its head. Bytes past the line's end may be among them; they count
-  // for nothing.
+  // its head, and mostly where the rest begins. Bytes past the line's end
+  // may be among them; they count for nothing.
   if (readable >= kHeadLength) {
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start));
-    const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
-                                                   _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))),
-                                      _mm_cmpeq_epi8(bytes, _mm_set1_epi8(';')));
-    const unsigned endMask = static_cast<unsigned>(_mm_movemask_epi8(ends));
+    const __m128i blanks = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(' ')),
+                                        _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')));
+    const unsigned blankMask = static_cast<unsigned>(_mm_movemask_epi8(blanks));
+    const unsigned endMask =
+        blankMask | static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(';'))));
     const std::size_t length = std::min(
         available, endMask != 0 ? static_cast<std::size_t>(__builtin_ctz(endMask)) : kHeadLength);
     if (length < kHeadLength) {
@@ -111,7 +119,13 @@ inline std::size_t KeywordTable::TakeKeyword(const char* start, std::size_t avai
           _mm_and_si128(upper, _mm_cmplt_epi8(places, _mm_set1_epi8(static_cast<char>(length))));
       head.low = static_cast<std::uint64_t>(_mm_cvtsi128_si64(headBytes));
       head.high = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(headBytes, headBytes)));
-      return length;
+      // The blanks after the keyword, as far as the sixteen bytes show them.
+      const unsigned notBlank = ~blankMask >> length;  // bit 16 - length on is set
+      std::size_t restStart = std::min(available, length + static_cast<std::size_t>(__builtin_ctz(notBlank)));
+      if (restStart == kHeadLength) {
+        while (restStart < available && IsBlankOrTab(start[restStart])) ++restStart;
+      }
+      return {length, restStart};
     }
   }
 #else
@@ -122,10 +136,15 @@ inline std::size_t KeywordTable::TakeKeyword(const char* start, std::size_t avai
   std::size_t length = 0;
   while (length < available && !IsKeywordEnd(start[length])) ++length;
   head = HeadOf(start, length);
-  return length;
+  std::size_t restStart = length;
+  while (restStart < available && IsBlankOrTab(start[restStart])) ++restStart;
+  return {length, restStart};
 }
 
-inline KeywordTable::Match KeywordTable::Find(std::string_view line, std::size_t readable) const {
+// Inlined even where the compiler would rather not: the reader calls it for
+// every line.
+[[gnu::always_inline]] inline KeywordTable::Match KeywordTable::Find(std::string_view line,
+                                                                   std::size_t readable) const {
   const char* text = line.data();
   const std::size_t n = line.size();
   Match match;
@@ -144,18 +163,17 @@ inline KeywordTable::Match KeywordTable::Find(std::string_view line, std::size_t
 
   const char* start = text + i;
   Head head;
-  const std::size_t length = TakeKeyword(start, n - i, readable - i, head);
+  const Taken taken = TakeKeyword(start, n - i, readable - i, head);
+  const std::size_t length = taken.length;
   match.line.keyword = std::string_view(start, length);
-  std::size_t restStart = i + length;
-  while (restStart < n && IsBlankOrTab(text[restStart])) ++restStart;
-  match.line.rest = std::string_view(text + restStart, n - restStart);
+  match.line.rest = std::string_view(start + taken.restStart, n - i - taken.restStart);
 
   const bool disabled = match.line.disabled;
   for (std::size_t slot = SlotOf(head, length, disabled);; slot = (slot + 1) % kSlots) {
-    if (slots_[slot] < 0) return match;
-    const Entry& entry = entries_[static_cast<std::size_t>(slots_[slot])];
-    if (entry.head.low != head.low || entry.head.high != head.high ||
-        entry.keyword.size() != length || entry.disabled != disabled) {
+    const Entry& entry = slots_[slot];
+    if (entry.length == 0) return match;
+    if (entry.head.low != head.low || entry.head.high != head.high || entry.length != length ||
+        entry.disabled != disabled) {
       continue;
     }
     // The head holds the first sixteen bytes; a longer keyword's others are

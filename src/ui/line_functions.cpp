@@ -150,7 +150,7 @@ std::string TwoDigits(long number) {
   return text;
 }
 
-std::optional<std::int32_t> ParseNumber(std::string_view text) {
+std::optional<std::int32_t> ParseAnyNumber(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;

@@ -120,6 +120,25 @@ std::string TwoDigits(long number);
 // any other text, and for a number that does not fit in 32 bits.
 std::optional<std::int32_t> ParseNumber(std::string_view text);
 
+// ParseNumber for every form; ParseNumber itself takes the usual few decimal
+// digits inline, where its answer can stay in registers.
+std::optional<std::int32_t> ParseAnyNumber(std::string_view text);
+
+inline std::optional<std::int32_t> ParseNumber(std::string_view text) {
+  // Nine decimal digits always fit.
+  if (!text.empty() && text.size() <= 9) {
+    std::int32_t value = 0;
+    std::size_t digits = 0;
+    for (; digits < text.size(); ++digits) {
+      const unsigned digit = static_cast<unsigned char>(text[digits]) - unsigned{'0'};
+      if (digit > 9) break;
+      value = value * 10 + static_cast<std::int32_t>(digit);
+    }
+    if (digits == text.size()) return value;
+  }
+  return ParseAnyNumber(text);
+}
+
 // A number narrowed to a 16-bit field: the low 16 bits, as signed.
 constexpr std::int16_t Low16(std::int32_t value) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(value)));

@@ -7,7 +7,9 @@ namespace tvr {
 
 namespace {
 
-constexpr std::size_t kBlockSize = 64 * 1024;
+// Small enough that a block stays in the first-level cache between the
+// kernel's copy into it and the reader's pass over its lines.
+constexpr std::size_t kBlockSize = 16 * 1024;
 
 }  // namespace
 
