@@ -35,7 +35,7 @@ struct KeywordRule {
 };
 
 std::optional<std::int32_t> FirstWordNumber(std::string_view value) {
-  return ParseNumber(WordView(value, 1));
+  return ParseNumber(FirstWord(value));
 }
 
 // --- What the rules tell an observer ---

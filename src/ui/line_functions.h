@@ -77,6 +77,12 @@ std::string CollapseBlanks(std::string_view text);
 std::string WordAt(std::string_view text, int n);
 // The same word as a view into text, for readers that look at many lines.
 std::string_view WordView(std::string_view text, int n);
+// Word 1 as WordView gives it, found inline: numbers are mostly the first word.
+inline std::string_view FirstWord(std::string_view text) {
+  std::size_t end = 0;
+  while (end < text.size() && !IsBlankOrTab(text[end]) && static_cast<unsigned char>(text[end]) != 0xFF) ++end;
+  return text.substr(0, end);
+}
 // All words at once, numbered as WordAt numbers them (word n is element
 // n - 1; an empty first word is an empty element): for a line of many words.
 std::vector<std::string_view> Words(std::string_view text);

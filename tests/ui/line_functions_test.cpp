@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -66,6 +69,14 @@ TEST(LineFunctions, WordsAreSeparatedByRunsOfBlanksTabsAnd255) {
   for (const Case& c : cases) {
     SCOPED_TRACE("text: '" + c.text + "' n=" + std::to_string(c.n));
     EXPECT_EQ(WordAt(c.text, c.n), c.word);
+    // The other ways to the same words: all at once, and the first inline.
+    std::array<std::string_view, 3> words;
+    const std::size_t found = WordsInto(c.text, words);
+    if (c.n >= 1 && c.n <= 3) {
+      EXPECT_EQ(words[static_cast<std::size_t>(c.n) - 1], c.word);
+    }
+    EXPECT_EQ(found, std::min<std::size_t>(Words(c.text).size(), words.size()));
+    EXPECT_EQ(FirstWord(c.text), WordAt(c.text, 1));
   }
 
   EXPECT_EQ(WordCount("A B C"), 3);
@@ -119,6 +130,12 @@ TEST(LineFunctions, NumberSyntax) {
       {"2147483648", std::nullopt},
       {"99999999999999999999", std::nullopt},
       {"$100000000", std::nullopt},
+      // Nine digits and fewer are taken on a short way, more on the long one.
+      {"999999999", 999999999},
+      {"000000000", 0},
+      {"0000000001", 1},
+      {"1234567890", 1234567890},
+      {"12345678:", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("text: '" + c.text + "'");
@@ -174,8 +191,9 @@ TEST(LineSource, ReadsFromAnOpenFileAndReportsReadErrors) {
   EXPECT_FALSE(fromFile.failed());
   std::fclose(file);
 
-  // A file is read in blocks of 64 KiB: a CR that ends one block and the LF
-  // that begins the next are still one line end.
+  // A file is read in blocks (byte 65535 ends one for any block size of a
+  // power of two up to 64 KiB): a CR that ends one block and the LF that
+  // begins the next are still one line end.
   file = std::tmpfile();
   ASSERT_NE(file, nullptr);
   const std::string bytes = std::string(65532, 'q') + "\nzz\r\nlast";
@@ -184,6 +202,16 @@ TEST(LineSource, ReadsFromAnOpenFileAndReportsReadErrors) {
   std::rewind(file);
   LineSource blocks{file};
   EXPECT_EQ(AllLines(blocks), (std::vector<std::string>{std::string(255, 'q'), "zz", "last"}));
+  // Read as views, the same lines, each with at least the lookahead behind
+  // it that may be read.
+  std::rewind(file);
+  LineSource views{file};
+  std::vector<std::string> viewed;
+  for (std::string_view line; views.NextLine(line);) {
+    viewed.emplace_back(line);
+    EXPECT_GE(views.readableFromLine(), line.size() + LineSource::kLookahead);
+  }
+  EXPECT_EQ(viewed, (std::vector<std::string>{std::string(255, 'q'), "zz", "last"}));
   std::fclose(file);
 
   // Reading a directory fails with an input error, which is not the end of a file.
