@@ -1,12 +1,18 @@
 #include "config/config_record.h"
 
+#include <memory>
+#include <utility>
+
 namespace tvr {
 
 void InitConfigRecord(ConfigRecord& record) {
-  BoundedString<255> configDirectory = record.configDirectory;
+  BoundedString<255> configDirectory = std::move(record.configDirectory);
   const std::int16_t task = record.task;
-  record = ConfigRecord{};
-  record.configDirectory = configDirectory;
+  // Built anew where it lies: a fresh record to assign from would be a
+  // temporary of some 34 KB, copied, and the stack pages it needs.
+  std::destroy_at(&record);
+  std::construct_at(&record);
+  record.configDirectory = std::move(configDirectory);
   record.task = task;
 }
 

@@ -11,6 +11,14 @@
 
 namespace tvr {
 
+namespace {
+
+// Room for what a save writes, with comments, up front: growing the text
+// step by step would copy it and touch twice the memory.
+constexpr std::size_t kWrittenSizeGuess = 64 * 1024;
+
+}  // namespace
+
 int PrintConfiguration(const std::vector<std::string>& args, const EnvironmentLookup& environment,
                        const std::string& programPath, std::FILE* out, std::FILE* err) {
   std::vector<std::string> rest;
@@ -38,6 +46,7 @@ int PrintConfiguration(const std::vector<std::string>& args, const EnvironmentLo
   }
 
   std::string contents;
+  contents.reserve(kWrittenSizeGuess);
   WriteConfiguration(record, contents);
   if (std::fwrite(contents.data(), 1, contents.size(), out) != contents.size() ||
       std::fflush(out) != 0) {
