@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -106,34 +107,44 @@ void NoteListAdd(LineReport* report, ListAdd result, std::size_t slots,
   }
 }
 
+// Each list of the record gets a number the first time a line names it, so
+// that its place in ListFill is found without a search.
+std::size_t NewListNumber() {
+  static std::atomic<std::size_t> lists{0};
+  return lists++;
+}
+
+template <auto List>
+std::size_t ListNumber() {
+  static const std::size_t number = NewListNumber();
+  return number;
+}
+
 // Where the first free slot of each list may be. The reader fills a list
 // from the front and empties no slot, so the slots before that place stay
 // used, and a list line need not look at them again: without it, every line
 // of a long file whose list is full would walk the whole list.
 class ListFill {
  public:
-  std::size_t& FirstCandidate(const void* list) {
-    for (Entry& entry : entries_) {
-      if (entry.list == list) return entry.firstCandidate;
-    }
-    return entries_.emplace_back(Entry{list, 0}).firstCandidate;
+  template <auto List>
+  std::size_t& FirstCandidate() {
+    const std::size_t number = ListNumber<List>();
+    if (number >= firstCandidates_.size()) firstCandidates_.resize(number + 1, 0);
+    return firstCandidates_[number];
   }
 
  private:
-  struct Entry {
-    const void* list;
-    std::size_t firstCandidate;
-  };
-  std::vector<Entry> entries_;  // one for each list a line has named: a dozen at most
+  std::vector<std::size_t> firstCandidates_;  // by list number: a dozen lists
 };
 
 // A list line goes into the first unused slot; a line that would leave its
 // slot unused (or finds the list full) changes nothing.
-template <class Slot, std::size_t N>
-ListAdd AddToList(std::array<Slot, N>& list, Slot&& value, ListFill& fill) {
+template <auto List, class Slot>
+ListAdd AddToList(Record& r, Slot&& value, ListFill& fill) {
+  auto& list = r.*List;
   if (!IsSlotUsed(value)) return ListAdd::kUnused;
-  std::size_t& first = fill.FirstCandidate(&list);
-  for (; first < N; ++first) {
+  std::size_t& first = fill.FirstCandidate<List>();
+  for (; first < list.size(); ++first) {
     if (!IsSlotUsed(list[first])) {
       list[first++] = std::move(value);
       return ListAdd::kAdded;
@@ -145,12 +156,13 @@ ListAdd AddToList(std::array<Slot, N>& list, Slot&& value, ListFill& fill) {
 // True when the list has no free slot left, so that a line for it can
 // change nothing. Without an observer, such a line is not even taken apart:
 // in a long file most list lines come after their list has filled up.
-template <class Slot, std::size_t N>
-bool NothingToAdd(std::array<Slot, N>& list, ListFill& fill, const LineReport* report) {
+template <auto List>
+bool NothingToAdd(Record& r, ListFill& fill, const LineReport* report) {
   if (report != nullptr) return false;
-  std::size_t& first = fill.FirstCandidate(&list);
-  while (first < N && IsSlotUsed(list[first])) ++first;
-  return first == N;
+  const auto& list = r.*List;
+  std::size_t& first = fill.FirstCandidate<List>();
+  while (first < list.size() && IsSlotUsed(list[first])) ++first;
+  return first == list.size();
 }
 
 // --- Generic kinds: the keyword's field is the template argument ---
@@ -185,8 +197,8 @@ void SetNumber32(Record& r, std::string_view value, LineReport* report, ListFill
 
 template <auto Field>
 void AddText(Record& r, std::string_view value, LineReport* report, ListFill& fill) {
-  if (NothingToAdd(r.*Field, fill, report)) return;
-  const ListAdd result = AddToList(r.*Field, Text70(value), fill);
+  if (NothingToAdd<Field>(r, fill, report)) return;
+  const ListAdd result = AddToList<Field>(r, Text70(value), fill);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, (r.*Field).size(), "no value");
@@ -259,7 +271,7 @@ void SetErrorlevel(Record& r, std::string_view value, LineReport* report, ListFi
 // --- Lists with several parts ---
 
 void AddExternalMail(Record& r, std::string_view value, LineReport* report, ListFill& fill) {
-  if (NothingToAdd(r.ExternalMail, fill, report)) return;
+  if (NothingToAdd<&Record::ExternalMail>(r, fill, report)) return;
   std::array<std::string_view, 2> words;
   WordsInto(value, words);
   ExternalMailSlot slot;
@@ -268,7 +280,7 @@ void AddExternalMail(Record& r, std::string_view value, LineReport* report, List
   const auto n = ParseNumber(level);
   const std::int16_t errorlevel = Low16(n.value_or(0));
   slot.errorlevel = errorlevel;
-  const ListAdd result = AddToList(r.ExternalMail, std::move(slot), fill);
+  const ListAdd result = AddToList<&Record::ExternalMail>(r, std::move(slot), fill);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, r.ExternalMail.size(), "no string");
@@ -283,14 +295,14 @@ void AddExternalMail(Record& r, std::string_view value, LineReport* report, List
 }
 
 void AddFlagTrans(Record& r, std::string_view value, LineReport* report, ListFill& fill) {
-  if (NothingToAdd(r.FlagTrans, fill, report)) return;
+  if (NothingToAdd<&Record::FlagTrans>(r, fill, report)) return;
   std::array<std::string_view, 3> words;
   WordsInto(value, words);
   FlagTransSlot slot;
   slot.flag = words[0];
   slot.prefix = words[1];
   slot.suffix = words[2];
-  const ListAdd result = AddToList(r.FlagTrans, std::move(slot), fill);
+  const ListAdd result = AddToList<&Record::FlagTrans>(r, std::move(slot), fill);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, r.FlagTrans.size(), "no flag");
@@ -306,7 +318,7 @@ constexpr std::string_view kZoneZero = "the address has zone 0";
 // node is read from at most five characters after the "/", and a trailing
 // blank or comment inside them would turn the node into 0.
 void AddAka(Record& r, std::string_view value, LineReport* report, ListFill& fill) {
-  if (NothingToAdd(r.AKA, fill, report)) return;
+  if (NothingToAdd<&Record::AKA>(r, fill, report)) return;
   value = TrimRight(value.substr(0, value.find(';')));
   AkaSlot slot;
   std::string_view domain;
@@ -318,7 +330,7 @@ void AddAka(Record& r, std::string_view value, LineReport* report, ListFill& fil
     domain = value.substr(at + 1);
     slot.domain = CutToField(domain, decltype(slot.domain)::kCapacity);
   }
-  const ListAdd result = AddToList(r.AKA, std::move(slot), fill);
+  const ListAdd result = AddToList<&Record::AKA>(r, std::move(slot), fill);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, r.AKA.size(), kZoneZero);
@@ -328,7 +340,7 @@ void AddAka(Record& r, std::string_view value, LineReport* report, ListFill& fil
 // NODEDATA adds an active slot, ";;NODEDATA" an inactive one.
 template <bool Active>
 void AddNodedata(Record& r, std::string_view value, LineReport* report, ListFill& fill) {
-  if (NothingToAdd(r.Nodedata, fill, report)) return;
+  if (NothingToAdd<&Record::Nodedata>(r, fill, report)) return;
   std::array<std::string_view, 4> words;
   WordsInto(value, words);
   NodedataSlot slot;
@@ -337,7 +349,7 @@ void AddNodedata(Record& r, std::string_view value, LineReport* report, ListFill
   slot.password = words[1];
   slot.phone = words[2];
   slot.flags = words[3];
-  const ListAdd result = AddToList(r.Nodedata, std::move(slot), fill);
+  const ListAdd result = AddToList<&Record::Nodedata>(r, std::move(slot), fill);
   if (report == nullptr) return;
   report->repetition = Repetition::kAddsUp;
   NoteListAdd(report, result, r.Nodedata.size(), kZoneZero);
