@@ -23,6 +23,7 @@ bool LineSource::Available() {
   bytes_ = std::string_view(block_.data(), n);
   readableEnd_ = block_.data() + n + kLookahead;
   position_ = 0;
+  windowStart_ = windowEnd_ = 0;
   return n > 0;
 }
 

@@ -4,6 +4,7 @@
 // input) belongs to the line end, any other byte is kept as it is. A line is
 // read up to kMaxLineLength characters and the rest of a longer line skipped.
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -33,12 +34,11 @@ class LineSource {
   // usual case, a whole line in the bytes at hand, is inline here, as it
   // runs for every line a reader takes.
   bool NextLine(std::string_view& line) {
-    const std::size_t left = bytes_.size() - position_;
+    const std::size_t lineFeed = NextLineFeed();
+    if (lineFeed == std::string_view::npos) return NextLineAtEnd(line);
     const char* start = bytes_.data() + position_;
-    const char* lf = FindLineFeed(start, left, static_cast<std::size_t>(readableEnd_ - start));
-    if (lf == nullptr) return NextLineAtEnd(line);
-    std::size_t length = static_cast<std::size_t>(lf - start);
-    position_ += length + 1;
+    std::size_t length = lineFeed - position_;
+    position_ = lineFeed + 1;
     if (length > 0 && start[length - 1] == '\r') --length;
     lastLineCut_ = length > kMaxLineLength;
     line = std::string_view(start, lastLineCut_ ? kMaxLineLength : length);
@@ -48,9 +48,10 @@ class LineSource {
 
   // How many bytes from the start of the line read last may be read: its
   // own and those after it in the input at hand, at least kLookahead more
-  // for a file. A reader may so look at a line sixteen bytes at a time
-  // without going past what it may touch; only the line's bytes are its.
-  static constexpr std::size_t kLookahead = 16;
+  // for a file. A reader may so look at a line sixteen bytes at a time (and
+  // the search for LFs at sixty-four) without going past what it may touch;
+  // only the line's bytes are its.
+  static constexpr std::size_t kLookahead = 64;
   std::size_t readableFromLine() const { return lineReadable_; }
 
   // The same line as a copy, for readers that keep it.
@@ -64,25 +65,50 @@ class LineSource {
   bool lastLineCut() const { return lastLineCut_; }
 
  private:
-  // The first LF among the left bytes from start, or null; readable bytes
-  // from start may be read. Lines are short, so sixteen bytes at a time where
-  // they may be read beat a call of memchr.
-  static const char* FindLineFeed(const char* start, std::size_t left, std::size_t readable) {
-    std::size_t offset = 0;
+  // Where in bytes_ the first LF from position_ is, or npos. The LFs of
+  // sixty-four bytes at a time are kept as the bits of a mask, so that most
+  // lines cost a shift and a count of zeros; where sixty-four bytes may not
+  // be read, memchr looks.
+  std::size_t NextLineFeed() {
+    std::size_t from = position_;
 #if defined(__SSE2__)
-    for (; offset < left && readable - offset >= 16; offset += 16) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(start + offset));
-      const unsigned mask =
-          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
-      if (mask != 0) {
-        const std::size_t at = offset + static_cast<std::size_t>(__builtin_ctz(mask));
-        return at < left ? start + at : nullptr;
+    const std::size_t readable = static_cast<std::size_t>(readableEnd_ - bytes_.data());
+    for (;;) {
+      if (from >= windowEnd_) {
+        if (readable - from < kWindow) break;
+        LoadWindow(from);
       }
+      const std::uint64_t pending = lineFeeds_ >> (from - windowStart_);
+      if (pending != 0) return from + static_cast<std::size_t>(__builtin_ctzll(pending));
+      from = windowEnd_;
+      if (from >= bytes_.size()) return std::string_view::npos;
     }
 #endif
-    if (offset >= left) return nullptr;
-    return static_cast<const char*>(std::memchr(start + offset, '\n', left - offset));
+    if (from >= bytes_.size()) return std::string_view::npos;
+    const void* lineFeed = std::memchr(bytes_.data() + from, '\n', bytes_.size() - from);
+    return lineFeed == nullptr
+               ? std::string_view::npos
+               : static_cast<std::size_t>(static_cast<const char*>(lineFeed) - bytes_.data());
   }
+
+#if defined(__SSE2__)
+  static constexpr std::size_t kWindow = 64;
+
+  void LoadWindow(std::size_t start) {
+    const char* bytes = bytes_.data() + start;
+    const __m128i lf = _mm_set1_epi8('\n');
+    std::uint64_t mask = 0;
+    for (std::size_t part = 0; part < kWindow / 16; ++part) {
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * part));
+      const auto bits = static_cast<std::uint64_t>(
+          static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, lf))));
+      mask |= bits << (16 * part);
+    }
+    lineFeeds_ = mask;
+    windowStart_ = start;
+    windowEnd_ = start + kWindow;
+  }
+#endif
 
   // True when unread bytes are waiting in bytes_ from position_, reading the
   // next block of the file when those are used up.
@@ -103,6 +129,10 @@ class LineSource {
   std::size_t position_ = 0;
   const char* readableEnd_ = nullptr;  // of the bytes that bytes_ views, lookahead included
   std::size_t lineReadable_ = 0;
+  // The LFs among bytes_[windowStart_, windowEnd_), bit i for windowStart_ + i.
+  std::uint64_t lineFeeds_ = 0;
+  std::size_t windowStart_ = 0;
+  std::size_t windowEnd_ = 0;
   bool failed_ = false;
   bool lastLineCut_ = false;
 };
