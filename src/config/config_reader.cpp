@@ -185,14 +185,14 @@ template <auto Field>
 void SetNumber16(Record& r, std::string_view value, LineReport* report, ListFill&) {
   const auto n = FirstWordNumber(value);
   r.*Field = n ? Low16(*n) : std::int16_t{-1};
-  if (report) NoteNumber(report, WordView(value, 1), n, r.*Field, r.*Field);
+  if (report) NoteNumber(report, FirstWord(value), n, r.*Field, r.*Field);
 }
 
 template <auto Field>
 void SetNumber32(Record& r, std::string_view value, LineReport* report, ListFill&) {
   const auto n = FirstWordNumber(value);
   r.*Field = n.value_or(-1);
-  if (report) NoteNumber(report, WordView(value, 1), n, r.*Field, r.*Field);
+  if (report) NoteNumber(report, FirstWord(value), n, r.*Field, r.*Field);
 }
 
 template <auto Field>
@@ -233,7 +233,7 @@ void SetComPort(Record& r, std::string_view value, LineReport* report, ListFill&
   const auto n = FirstWordNumber(value);
   const std::int16_t port = Low16(n.value_or(0));
   r.ComPort = (port < 0 || port > 16) ? std::int16_t{0} : port;
-  if (report) NoteNumber(report, WordView(value, 1), n, port, r.ComPort, "is outside 0 to 16");
+  if (report) NoteNumber(report, FirstWord(value), n, port, r.ComPort, "is outside 0 to 16");
 }
 
 // A Baudrate that is no number (a macro, say) keeps the speed read before.
@@ -241,7 +241,7 @@ void SetBaudrate(Record& r, std::string_view value, LineReport* report, ListFill
   if (const auto n = FirstWordNumber(value)) {
     r.Baudrate = *n;
   } else if (report) {
-    NoteIgnored(report, Quoted(WordView(value, 1)) + " is no number, the speed read before stays");
+    NoteIgnored(report, Quoted(FirstWord(value)) + " is no number, the speed read before stays");
   }
 }
 
@@ -249,7 +249,7 @@ void SetUseFifo(Record& r, std::string_view value, LineReport* report, ListFill&
   const auto n = FirstWordNumber(value);
   const std::int16_t size = n ? Low16(*n) : std::int16_t{-1};
   r.UseFifo = (size == 1 || size == 4 || size == 8 || size == 14) ? size : std::int16_t{-1};
-  if (report) NoteNumber(report, WordView(value, 1), n, size, r.UseFifo, "is not 1, 4, 8 or 14");
+  if (report) NoteNumber(report, FirstWord(value), n, size, r.UseFifo, "is not 1, 4, 8 or 14");
 }
 
 template <auto Field>
@@ -257,7 +257,7 @@ void SetBufferSize(Record& r, std::string_view value, LineReport* report, ListFi
   const auto n = FirstWordNumber(value);
   const std::int16_t size = n ? Low16(*n) : std::int16_t{-1};
   r.*Field = (size < 1 || size > 16384) ? std::int16_t{-1} : size;
-  if (report) NoteNumber(report, WordView(value, 1), n, size, r.*Field, "is outside 1 to 16384");
+  if (report) NoteNumber(report, FirstWord(value), n, size, r.*Field, "is outside 1 to 16384");
 }
 
 template <auto Field>
@@ -265,7 +265,7 @@ void SetErrorlevel(Record& r, std::string_view value, LineReport* report, ListFi
   const auto n = FirstWordNumber(value);
   const std::int16_t level = n ? Low16(*n) : std::int16_t{-1};
   r.*Field = level > 255 ? std::int16_t{-1} : level;
-  if (report) NoteNumber(report, WordView(value, 1), n, level, r.*Field, "is above 255");
+  if (report) NoteNumber(report, FirstWord(value), n, level, r.*Field, "is above 255");
 }
 
 // --- Lists with several parts ---
@@ -383,7 +383,7 @@ void SetFosDbglineChar(Record& r, std::string_view value, LineReport* report, Li
 void SetMinDrvSpace(Record& r, std::string_view value, LineReport* report, ListFill&) {
   DriveSpaceSlot* slot = value.empty() ? nullptr : DriveSpaceFor(r, value[0]);
   if (slot == nullptr) {
-    if (report) NoteIgnored(report, Quoted(WordView(value, 1)) + " names no drive C to Z");
+    if (report) NoteIgnored(report, Quoted(FirstWord(value)) + " names no drive C to Z");
     return;
   }
   const std::string_view count = WordView(value, 2);
@@ -512,7 +512,7 @@ void SetScreenBlank(Record& r, std::string_view value, LineReport* report, ListF
   const auto n = FirstWordNumber(value);
   r.ScreenBlank = Low16(n.value_or(-1));
   if (r.ScreenBlank > 0 && UpperCase(WordView(value, 2)) == "BLANK") r.ScreenBlankBlank = true;
-  if (report) NoteNumber(report, WordView(value, 1), n, r.ScreenBlank, r.ScreenBlank);
+  if (report) NoteNumber(report, FirstWord(value), n, r.ScreenBlank, r.ScreenBlank);
 }
 
 void SetVideoMode(Record& r, std::string_view value, LineReport* report, ListFill&) {

@@ -5,9 +5,6 @@ namespace {
 
 constexpr std::string_view kDisabledMark = ";;";
 
-// Word separators: blank, tab and the character 255 (a non-breaking blank).
-bool IsWordSeparator(char c) { return IsBlankOrTab(c) || static_cast<unsigned char>(c) == 0xFF; }
-
 int DigitValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;

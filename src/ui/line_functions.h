@@ -17,6 +17,10 @@ namespace tvr {
 // a reader's loop can have them inlined.
 
 inline bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+// Word separators: blank, tab and the character 255 (a non-breaking blank).
+inline bool IsWordSeparator(char c) {
+  return IsBlankOrTab(c) || static_cast<unsigned char>(c) == 0xFF;
+}
 
 // The text without leading blanks and tabs.
 inline std::string_view TrimLeft(std::string_view text) {
@@ -80,7 +84,7 @@ std::string_view WordView(std::string_view text, int n);
 // Word 1 as WordView gives it, found inline: numbers are mostly the first word.
 inline std::string_view FirstWord(std::string_view text) {
   std::size_t end = 0;
-  while (end < text.size() && !IsBlankOrTab(text[end]) && static_cast<unsigned char>(text[end]) != 0xFF) ++end;
+  while (end < text.size() && !IsWordSeparator(text[end])) ++end;
   return text.substr(0, end);
 }
 // All words at once, numbered as WordAt numbers them (word n is element

@@ -70,13 +70,8 @@ bool LineSource::NextLineAtEnd(std::string_view& line) {
     line = GatherSpanningLine();
     return !failed_;
   }
-  const char* start = bytes_.data() + position_;
-  std::size_t length = bytes_.size() - position_;
+  line = TakeLine(position_, bytes_.size() - position_);
   position_ = bytes_.size();
-  if (start[length - 1] == '\r') --length;
-  lastLineCut_ = length > kMaxLineLength;
-  line = std::string_view(start, std::min(length, kMaxLineLength));
-  lineReadable_ = static_cast<std::size_t>(readableEnd_ - start);
   return true;
 }
 

@@ -36,13 +36,8 @@ class LineSource {
   bool NextLine(std::string_view& line) {
     const std::size_t lineFeed = NextLineFeed();
     if (lineFeed == std::string_view::npos) return NextLineAtEnd(line);
-    const char* start = bytes_.data() + position_;
-    std::size_t length = lineFeed - position_;
+    line = TakeLine(position_, lineFeed - position_);
     position_ = lineFeed + 1;
-    if (length > 0 && start[length - 1] == '\r') --length;
-    lastLineCut_ = length > kMaxLineLength;
-    line = std::string_view(start, lastLineCut_ ? kMaxLineLength : length);
-    lineReadable_ = static_cast<std::size_t>(readableEnd_ - start);
     return true;
   }
 
@@ -65,6 +60,16 @@ class LineSource {
   bool lastLineCut() const { return lastLineCut_; }
 
  private:
+  // The line of length bytes (its LF not counted) at start in bytes_: a CR
+  // at its end belongs to the line end, and it is cut to kMaxLineLength.
+  std::string_view TakeLine(std::size_t start, std::size_t length) {
+    const char* bytes = bytes_.data() + start;
+    if (length > 0 && bytes[length - 1] == '\r') --length;
+    lastLineCut_ = length > kMaxLineLength;
+    lineReadable_ = static_cast<std::size_t>(readableEnd_ - bytes);
+    return std::string_view(bytes, lastLineCut_ ? kMaxLineLength : length);
+  }
+
   // Where in bytes_ the first LF from position_ is, or npos. The LFs of
   // sixty-four bytes at a time are kept as the bits of a mask, so that most
   // lines cost a shift and a count of zeros; where sixty-four bytes may not
