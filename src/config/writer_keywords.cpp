@@ -1,6 +1,7 @@
 #include "config/writer_keywords.h"
 
 #include <cctype>
+#include <memory>
 #include <string_view>
 
 #include "config/writer_sections.h"
@@ -28,15 +29,14 @@ void Add(std::vector<std::string>& keywords, std::string keyword) {
   keywords.push_back(std::move(keyword));
 }
 
-void AddRow(std::vector<std::string>& keywords, const Setting& row) {
+// empty: a record with the start values, for the rows that write their own lines.
+void AddRow(std::vector<std::string>& keywords, const Setting& row, const ConfigRecord& empty) {
   Add(keywords, LineKeywordOf(row.keyword));
   for (const Choice& choice : row.choices) Add(keywords, LineKeywordOf(choice.line));
   if (row.special == nullptr) return;
   // The row's own lines with comments, so that every sample is among them.
   std::string text;
   ConfigOutput out(text, true);
-  ConfigRecord empty;
-  InitConfigRecord(empty);
   row.special(empty, out);
   std::string_view rest = text;
   while (!rest.empty()) {
@@ -51,9 +51,11 @@ void AddRow(std::vector<std::string>& keywords, const Setting& row) {
 
 std::vector<std::string> WrittenKeywords() {
   std::vector<std::string> keywords;
+  const auto empty = std::make_unique<ConfigRecord>();
+  InitConfigRecord(*empty);
   for (const auto section :
        {ModemSectionSettings, FilesSectionSettings, SiteSectionSettings, TerminalSectionSettings}) {
-    for (const Setting& row : section()) AddRow(keywords, row);
+    for (const Setting& row : section()) AddRow(keywords, row, *empty);
   }
   return keywords;
 }
