@@ -204,19 +204,12 @@ void MoveByKey(NodeListList& list, int result) {
   }
 }
 
-void WritePrompt(int y, std::string_view key, std::string_view text) {
-  const Palette& c = Colors();
-  WriteAt(10, y, "Press ", c.Black, c.LightGray);
-  WriteAt(OutputX(), y, key, c.Red, c.LightGray);
-  WriteAt(OutputX(), y, text, c.Black, c.LightGray);
-}
-
 // Y, C or N, asked in the Save/Compile box.
 char AskSaveOrCompile() {
   OpenTitledBox(8, 7, 46, 11, kBoxAttr, kTitleAttr, "Save/Compile");
-  WritePrompt(8, "Y", " to save NodeListConfig");
-  WritePrompt(9, "C", " to save and Compile (/F /U)");
-  WritePrompt(10, "N", " to discard changes");
+  WriteKeyPrompt(10, 8, "Y", " to save NodeListConfig");
+  WriteKeyPrompt(10, 9, "C", " to save and Compile (/F /U)");
+  WriteKeyPrompt(10, 10, "N", " to discard changes");
   Beep();
   const char answer = AwaitAnswer("YCN");
   CloseWindow(true);

@@ -276,9 +276,9 @@ bool AskCompile(const std::string& fileName) {
   WriteAt(10, 9, Truncate(fileName, 60), Colors().Blue, Colors().LightGray);
   WriteKeyPrompt(10, 10, "N", " to leave this alone");
   Beep();
-  const char answer = ReadAnswer("NnYy");
+  const char answer = AwaitAnswer("NY");
   CloseWindow(true);
-  return answer == 'Y' || answer == 'y';
+  return answer == 'Y';
 }
 
 // The Save/Compile question; false when the save failed and the user stays.
@@ -289,11 +289,11 @@ bool Leave(Editor& ed) {
   WriteKeyPrompt(10, 9, "C", " to save and Compile");
   WriteKeyPrompt(10, 10, "N", " to discard changes");
   Beep();
-  const char answer = ReadAnswer("CcNnYy");
+  const char answer = AwaitAnswer("CNY");
   CloseWindow(true);
-  if (answer == 'N' || answer == 'n') return true;
+  if (answer == 'N') return true;
   if (!SaveRequestFiles(ed.scratch, ed.requestCfg, ed.homeDirectory)) return false;
-  if (answer == 'C' || answer == 'c') {
+  if (answer == 'C') {
     CompileRequestFiles(ed.scratch, ed.requestCfg, ed.homeDirectory, AskCompile);
   }
   return true;

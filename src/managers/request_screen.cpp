@@ -77,21 +77,4 @@ void ShowTableFull() {
                   .titleAttr = kErrorTitleAttr, .lines = lines});
 }
 
-void WriteKeyPrompt(int x, int y, std::string_view key, std::string_view text) {
-  const Palette& c = Colors();
-  WriteAt(x, y, "Press ", c.Black, c.LightGray);
-  WriteAt(OutputX(), y, key, c.Red, c.LightGray);
-  WriteAt(OutputX(), y, text, c.Black, c.LightGray);
-}
-
-char ReadAnswer(std::string_view answers) {
-  for (;;) {
-    std::uint8_t key = 0;
-    if (ReadKeyAt(kScreenColumns, 0, key)) continue;
-    if (key != 0 && answers.find(static_cast<char>(key)) != std::string_view::npos) {
-      return static_cast<char>(key);
-    }
-  }
-}
-
 }  // namespace tvr

@@ -32,10 +32,5 @@ void ShowRequestHelp();
 // Tells the user that the table holds 500 entries and takes no more.
 void ShowTableFull();
 
-// Writes "Press ", the key letter in Red and text, in Black on LightGray.
-void WriteKeyPrompt(int x, int y, std::string_view key, std::string_view text);
-
-// Reads keys until a plain key among answers; returns it.
-char ReadAnswer(std::string_view answers);
 
 }  // namespace tvr

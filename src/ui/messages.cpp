@@ -71,6 +71,13 @@ void ShowHelpLineLegend(std::span<const LegendEntry> legend) {
   ShowKeyLegend(legend);
 }
 
+void WriteKeyPrompt(int x, int y, std::string_view key, std::string_view text) {
+  const Palette& c = Colors();
+  WriteAt(x, y, "Press ", c.Black, c.LightGray);
+  WriteAt(OutputX(), y, key, c.Red, c.LightGray);
+  WriteAt(OutputX(), y, text, c.Black, c.LightGray);
+}
+
 char AwaitAnswer(std::string_view answers) {
   for (;;) {
     std::uint8_t key = 0;

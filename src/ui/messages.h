@@ -63,6 +63,10 @@ void ShowKeyLegend(std::span<const LegendEntry> legend);
 // nothing written there before shows behind a manager's legend or prompt.
 void ShowHelpLineLegend(std::span<const LegendEntry> legend);
 
+// Writes "Press ", the key letter in Red and text, in Black on LightGray: a
+// line of a box that asks for one of several keys.
+void WriteKeyPrompt(int x, int y, std::string_view key, std::string_view text);
+
 // Waits for a plain key among answers (upper-case letters, typed in either
 // case) and returns it as answers lists it; other keys are ignored. The command shell keys work
 // while it waits.
