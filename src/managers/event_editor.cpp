@@ -186,12 +186,7 @@ bool SaveWanted() {
                                   {"Y", " to save eventconfig                              "}};
   ShowKeyLegend(question);
   Beep();
-  for (;;) {
-    std::uint8_t key = 0;
-    if (ReadKeyAt(kScreenColumns, 0, key)) continue;
-    if (key == 'Y' || key == 'y') return true;
-    if (key == 'N' || key == 'n') return false;
-  }
+  return AwaitAnswer("YN") == 'Y';
 }
 
 // Leaving: true when the editor may close. A save that fails has shown why,

@@ -23,11 +23,8 @@ constexpr LegendEntry kKeyLine[] = {
     {"DEL", "ete "},       {"INS", "ert "},        {"F2", "-Inactive "}, {"F3", "-SortNode "},
     {"F4", "-SortSysop "}, {"F5", "-Browse "},     {"F10", "-Copy "},
 };
-// The question on leaving; its 36 trailing blanks cover the rest of the key line.
-constexpr LegendEntry kSavePrompt[] = {
-    {"", "Press "},
-    {"Y", " to save Enhanced NodeData                                    "},
-};
+// The question on leaving, on a help line blanked behind it.
+constexpr LegendEntry kSavePrompt[] = {{"", "Press "}, {"Y", " to save Enhanced NodeData"}};
 
 constexpr Rect kBox{1, 0, 78, 21};
 constexpr int kCountEnd = 75;          // the entry count in the lower border ends here
@@ -161,14 +158,10 @@ bool ActOnKey(int result, Manager& m) {
 // written, or the user does not want it written).
 bool SaveOnLeaving(const Manager& m) {
   if (!m.changed) return true;
-  ShowKeyLegend(kSavePrompt);
+  ShowHelpLineLegend(kSavePrompt);
   Beep();
-  for (;;) {
-    std::uint8_t key = 0;
-    if (ReadKeyAt(kScreenColumns, 0, key)) continue;
-    if (key == 'N' || key == 'n') return true;
-    if (key == 'Y' || key == 'y') return WriteNodeDataFile(m.fileName, m.table);
-  }
+  if (AwaitAnswer("YN") == 'N') return true;
+  return WriteNodeDataFile(m.fileName, m.table);
 }
 
 void RunManager(Manager& m) {
