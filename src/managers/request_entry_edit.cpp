@@ -25,14 +25,7 @@ std::string_view PathRefuses(const RequestEntry& e) {
 }
 
 // A magic's paths as the reader gives them back: words joined by single blanks.
-std::string JoinedWords(std::string_view text) {
-  std::string joined;
-  for (int n = 1; !WordAt(TrimLeft(text), n).empty(); ++n) {
-    if (n > 1) joined += ' ';
-    joined += WordAt(TrimLeft(text), n);
-  }
-  return joined;
-}
+std::string JoinedWords(std::string_view text) { return WordsFrom(TrimLeft(text), 1); }
 
 void EditTrash(RequestEditing& editing, RequestEntry& e) {
   OpenTitledBox(4, 6, 71, 8, kBoxAttr, kTitleAttr, "Edit");

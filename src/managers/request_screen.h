@@ -1,8 +1,10 @@
 #pragma once
 // The pieces of the request editor's screen that both panels share: the two
 // flat boxes with their line over the help row, the panel titles in the top
-// border, the key line, the help box and the one-key questions.
+// border, the key line and the help box.
 #include <string_view>
+
+#include "ui/item_table.h"
 
 namespace tvr {
 
@@ -12,7 +14,7 @@ inline constexpr int kPanelRows = 20;      // rows 1-20 list the items
 inline constexpr int kPanelLineRow = 21;   // the line over the help row
 inline constexpr int kPanelHelpRow = 22;
 inline constexpr int kPanelWidth = 38;     // the columns inside a panel
-inline constexpr int kRequestTopic = 5889;
+inline constexpr int kRequestTopic = kListTopic;  // the manual's request configuration
 
 // First column inside the panel.
 constexpr int PanelColumn(PanelSide side) { return static_cast<int>(side) + 1; }

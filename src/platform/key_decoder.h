@@ -82,8 +82,6 @@ class KeyDecoder {
   Step DecodeSequence(std::string_view b, std::size_t start, bool timedOut) const;
   Step DecodeCsi(std::string_view b, std::size_t start, bool timedOut) const;
   Step DecodeSs3(std::string_view b, std::size_t start, bool timedOut) const;
-  Step DecodeMouse(std::string_view b, std::size_t start, std::size_t paramsEnd,
-                   bool timedOut) const;
   bool SkipMouseTail(bool timedOut);
   Step DecodeUtf8(std::string_view b, std::size_t start, bool timedOut) const;
   TermKey TildeKey(int code, unsigned mods, char final) const;
