@@ -95,12 +95,6 @@ FormField LevelField(std::string label, std::string help, int topic, const std::
       .Keyword(keyword);
 }
 
-FormField LogFileField(std::string label, std::string help, int topic, Text70& file) {
-  return UpperField(std::move(label), std::move(help), topic, 53, TextOf(file)).After([&file] {
-    CheckFileDirectory(file.str());
-  });
-}
-
 // Shown over all its 15 characters, edited in 10 columns that scroll.
 FormField AddOnCharsField(ConfigRecord& r) {
   auto& others = r.ScrLogLevel.others;
@@ -139,11 +133,11 @@ FormSpec LoggingForm(ConfigRecord& r) {
               AddOnCharsField(r),
               YesNoField("ShortLog", "No day and Proginfo in log.", 1798, FlagOf(r.ShortLog))
                   .Keyword("ShortLog"),
-              LogFileField("LogFile", "Filename for the logfile.", 1799, r.LogFile)
+              FileNameField("LogFile", "Filename for the logfile.", 1799, 53, r.LogFile)
                   .Keyword("LogFile"),
-              LogFileField("SpcLogFile", "Filename for the special logfile.", 1800, r.SpcLogFile)
+              FileNameField("SpcLogFile", "Filename for the special logfile.", 1800, 53, r.SpcLogFile)
                   .Keyword("SpcLogFile"),
-              LogFileField("ErrLogFile", "Filename for the error-logfile.", 1801, r.ErrLogFile)
+              FileNameField("ErrLogFile", "Filename for the error-logfile.", 1801, 53, r.ErrLogFile)
                   .Keyword("ErrLogFile"),
           },
       .changed = MarksChanged(r),

@@ -10,6 +10,7 @@
 #include "config/config_writer.h"
 #include "platform/dos_path.h"
 #include "platform/file_replace.h"
+#include "platform/regular_file.h"
 #include "ui/control_file.h"
 #include "ui/keyboard.h"
 #include "ui/messages.h"
@@ -50,12 +51,13 @@ std::optional<std::string> SiblingPath(const Session& session, std::string_view 
 bool KeepBackup(const Session& session, std::string& reason) {
   const auto backup = SiblingPath(session, "BAK");
   if (!backup) return true;
-  const int fd = ::open(session.mainHostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) {
-    if (errno == ENOENT) return true;
-    reason = "Cannot read " + session.mainHostPath + " for its backup: " + std::strerror(errno);
+  const OpenedForReading opened = OpenRegularFile(session.mainHostPath);
+  if (opened.fd < 0) {
+    if (opened.missing) return true;
+    reason = "Cannot read " + session.mainHostPath + " for its backup: " + opened.reason;
     return false;
   }
+  const int fd = opened.fd;
   std::string old;
   const bool read = ReadAll(fd, old);
   const int readError = errno;

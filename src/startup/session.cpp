@@ -1,5 +1,7 @@
 #include "startup/session.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -59,8 +61,13 @@ std::string Reason(int error, std::string_view otherwise) {
 // so before the menu covers the help line.
 void ReportHangupSave(const Session& session) {
   const std::string saved = HangupSaveName(session);
+  // Resolved once: a name that is not there costs a read of its directory.
   const auto savedPath = HostPath(saved);
-  if (!savedPath || *savedPath == session.mainHostPath || !DosFileExists(saved)) return;
+  struct stat st{};
+  if (!savedPath || *savedPath == session.mainHostPath || ::stat(savedPath->c_str(), &st) != 0 ||
+      !S_ISREG(st.st_mode)) {
+    return;
+  }
   const std::size_t separator = saved.find_last_of("\\/");
   const std::string base = separator == std::string::npos ? saved : saved.substr(separator + 1);
   const Palette& c = Colors();
