@@ -73,18 +73,11 @@ void ShowTableFull() {
 }
 
 void ReportAddressesNotLoaded(std::string_view fileName, int lines) {
-  const std::string count =
-      std::to_string(lines) + (lines == 1 ? " NodeData line holds" : " NodeData lines hold") +
-      " more than 14 addresses.";
-  const std::string name = "Filename : " + std::string(fileName.substr(0, 62));
-  const MessageLine text[] = {
-      {5, 10, name},
-      {5, 11, count},
-      {5, 12, "Only the first 14 were loaded; a save writes only those."},
-      {kCentered, 14, kPressAnyKeyToContinue},
-  };
-  ShowMessageBox({.x1 = 2, .y1 = 9, .x2 = 78, .y2 = 15, .title = "Warning",
-                  .titleAttr = kErrorTitleAttr, .lines = text});
+  ShowFileWarning(fileName,
+                  std::to_string(lines) +
+                      (lines == 1 ? " NodeData line holds" : " NodeData lines hold") +
+                      " more than 14 addresses.",
+                  "Only the first 14 were loaded; a save writes only those.");
 }
 
 // The first free entry from the current one on, or 0 when all are in use.

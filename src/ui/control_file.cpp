@@ -99,19 +99,23 @@ bool ReportReplace(std::string_view dosName, const ReplaceResult& replaced) {
   return false;
 }
 
-void ReportEntriesNotLoaded(std::string_view dosName, int notLoaded) {
-  const std::string count =
-      std::to_string(notLoaded) + (notLoaded == 1 ? " entry was" : " entries were") +
-      " not loaded: the table is full.";
+void ShowFileWarning(std::string_view dosName, std::string_view what, std::string_view consequence) {
   const std::string name = "Filename : " + CutToBox(dosName);
   const MessageLine lines[] = {
       {5, 10, name},
-      {5, 11, count},
-      {5, 12, "A save writes only the entries shown."},
+      {5, 11, what},
+      {5, 12, consequence},
       {kCentered, 14, kPressAnyKeyToContinue},
   };
   ShowMessageBox({.x1 = 2, .y1 = 9, .x2 = 78, .y2 = 15, .title = "Warning",
                   .titleAttr = kErrorTitleAttr, .lines = lines});
+}
+
+void ReportEntriesNotLoaded(std::string_view dosName, int notLoaded) {
+  ShowFileWarning(dosName,
+                  std::to_string(notLoaded) + (notLoaded == 1 ? " entry was" : " entries were") +
+                      " not loaded: the table is full.",
+                  "A save writes only the entries shown.");
 }
 
 }  // namespace tvr

@@ -41,6 +41,10 @@ bool ReportReplace(std::string_view dosName, const ReplaceResult& replaced);
 // notLoaded entries were not loaded, and a save writes only those shown.
 void ReportEntriesNotLoaded(std::string_view dosName, int notLoaded);
 
+// The warning box of ReportEntriesNotLoaded with other words: the file's
+// name, what was found and what follows from it.
+void ShowFileWarning(std::string_view dosName, std::string_view what, std::string_view consequence);
+
 // The error box of the functions above: a headline ("Unable to save File."),
 // then the file's name and the reason, each cut to fit the box.
 void ShowFileError(std::string_view headline, std::string_view dosName, std::string_view reason);
