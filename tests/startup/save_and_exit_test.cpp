@@ -9,10 +9,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
-#include "platform/file_replace.h"
 #include "platform/signals.h"
 #include "support/expected_file.h"
+#include "support/failing_save.h"
 #include "support/program_harness.h"
 #include "support/screen_text.h"
 
@@ -90,32 +91,6 @@ TEST(SaveAndExit, KeepsThePermissionsOfTheOldFile) {
   EXPECT_EQ(st.st_mode & 0777, 0640U);
 }
 
-// The system calls of a replacement, with the rename refused (EACCES) or the
-// writes finding the disk full (ENOSPC) while failing is set.
-struct FailingCalls {
-  ReplaceSystemCalls calls = CurrentReplaceSystemCalls();
-  bool failing = true;
-  explicit FailingCalls(bool diskFull) {
-    const auto rename = calls.rename;
-    const auto write = calls.write;
-    if (diskFull) {
-      calls.write = [this, write](int fd, const void* data, std::size_t size) -> ssize_t {
-        if (!failing) return write(fd, data, size);
-        errno = ENOSPC;
-        return -1;
-      };
-    } else {
-      calls.rename = [this, rename](const char* from, const char* to) {
-        if (!failing) return rename(from, to);
-        errno = EACCES;
-        return -1;
-      };
-    }
-    SetReplaceSystemCalls(&calls);
-  }
-  ~FailingCalls() { SetReplaceSystemCalls(nullptr); }
-};
-
 // A save that cannot be made shows why, goes back to the menu with every
 // edit, and the same session saves once the cause is gone.
 TEST(SaveAndExit, AFailedSaveReturnsToTheMenuAndTheSameSessionSavesLater) {
@@ -125,15 +100,16 @@ TEST(SaveAndExit, AFailedSaveReturnsToTheMenuAndTheSameSessionSavesLater) {
     std::function<void(ProgramHarness&)> mend;    // while the error box waits
     const char* reason;
   };
-  FailingCalls* seam = nullptr;
+  using testing::FailingSave;
+  std::optional<FailingSave> seam;
   const Case cases[] = {
       {"rename refused",
-       [&seam](ProgramHarness&) { seam = new FailingCalls(false); },
-       [&seam](ProgramHarness&) { seam->failing = false; },
+       [&seam](ProgramHarness&) { seam.emplace(FailingSave::Step::kRename, EACCES); },
+       [](ProgramHarness&) { FailingSave::Restore(); },
        "Cannot rename to "},
       {"disk full",
-       [&seam](ProgramHarness&) { seam = new FailingCalls(true); },
-       [&seam](ProgramHarness&) { seam->failing = false; },
+       [&seam](ProgramHarness&) { seam.emplace(FailingSave::Step::kWrite, ENOSPC); },
+       [](ProgramHarness&) { FailingSave::Restore(); },
        "No space left on device"},
       {"read-only file",
        [](ProgramHarness& h) { ::chmod(h.Path("TOVRIN1.CFG").c_str(), 0444); },
@@ -161,8 +137,7 @@ TEST(SaveAndExit, AFailedSaveReturnsToTheMenuAndTheSameSessionSavesLater) {
     const bool asks = std::string(c.what).starts_with("a directory");
     const auto run = h.Run({}, std::string(kChangeAndQuit) + "<hook>Y" + (asks ? "Y" : "") +
                                    "<snap><hook><Enter><snap><Esc>Y" + (asks ? "Y" : ""));
-    delete seam;
-    seam = nullptr;
+    seam.reset();
     EXPECT_FALSE(run.inputEnded);
     EXPECT_EQ(run.exit.code, 0);
     ASSERT_EQ(h.terminal().Snapshots().size(), 2U);
