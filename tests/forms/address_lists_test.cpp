@@ -50,12 +50,8 @@ class AddressListTest : public ScenarioTest {
   }
   // The entry under the highlight, or 0 when no row is highlighted.
   static int CursorEntry(const CellGrid& g) {
-    for (int row = 1; row <= kAddressRows; ++row) {
-      if (g.at(kAddressRowX, kAddressFirstY + row - 1).attr == kBlackOnGreen) {
-        return EntryInRow(g, row);
-      }
-    }
-    return 0;
+    const int row = testing::HighlightedRow(g, kAddressRowX, kAddressFirstY, kAddressRows);
+    return row == 0 ? 0 : EntryInRow(g, row);
   }
   // The address and domain columns of a row.
   static std::string RowText(const CellGrid& g, int row) {
@@ -311,12 +307,8 @@ class DomainListTest : public ScenarioTest {
     return std::stoi(Text(g, kDomainRowX + 3, kDomainFirstY + row - 1, 2));
   }
   static int CursorLine(const CellGrid& g) {
-    for (int row = 1; row <= kDomainRows; ++row) {
-      if (g.at(kDomainRowX, kDomainFirstY + row - 1).attr == kBlackOnGreen) {
-        return LineInRow(g, row);
-      }
-    }
-    return 0;
+    const int row = testing::HighlightedRow(g, kDomainRowX, kDomainFirstY, kDomainRows);
+    return row == 0 ? 0 : LineInRow(g, row);
   }
 };
 

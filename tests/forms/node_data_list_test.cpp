@@ -63,12 +63,7 @@ std::vector<std::string> NodedataLines(const std::string& file) {
 std::string RowText(const CellGrid& g, int row) { return Text(g, kRowX, kFirstRowY + row - 1, 24); }
 
 // The highlighted row of the list (1 to 18), 0 when none is.
-int CursorRow(const CellGrid& g) {
-  for (int row = 1; row <= kRows; ++row) {
-    if (g.at(kRowX, kFirstRowY + row - 1).attr == kBlackOnGreen) return row;
-  }
-  return 0;
-}
+int CursorRow(const CellGrid& g) { return testing::HighlightedRow(g, kRowX, kFirstRowY, kRows); }
 
 class NodeDataListTest : public ScenarioTest {
  protected:

@@ -71,12 +71,7 @@ class RoutingTest : public ScenarioTest {
     return Trimmed(Text(g, 16, RowY(row), 18));
   }
   // The highlighted row, or 0.
-  static int HighlightedRow(const CellGrid& g) {
-    for (int row = 1; row <= 20; ++row) {
-      if (g.at(2, RowY(row)).attr == kBlackOnGreen) return row;
-    }
-    return 0;
-  }
+  static int HighlightedRow(const CellGrid& g) { return testing::HighlightedRow(g, 2, RowY(1), 20); }
 };
 
 TEST_F(RoutingTest, ShowsTheRoutesUnderTheirHeadsWithTheKeyLegend) {

@@ -30,12 +30,7 @@ class NodeDataBrowseTest : public NodeDataScenario {
     return std::stoi(text.substr(6));
   }
   // The list row under the cursor, 0 when none is highlighted.
-  static int CursorRow(const CellGrid& g) {
-    for (int row = 1; row <= kRows; ++row) {
-      if (g.at(3, kFirstRow + row - 1).attr == kBlackOnGreen) return row;
-    }
-    return 0;
-  }
+  static int CursorRow(const CellGrid& g) { return testing::HighlightedRow(g, 3, kFirstRow, kRows); }
 };
 
 TEST_F(NodeDataBrowseTest, ShowsAddressesSysopAndSystemOfEighteenEntries) {

@@ -95,12 +95,7 @@ class NodeListTest : public ScenarioTest {
   static std::string RowText(const CellGrid& g, int row) {
     return Trimmed(Text(g, 2, RowY(row), 76));
   }
-  static int HighlightedRow(const CellGrid& g) {
-    for (int row = 1; row <= 20; ++row) {
-      if (g.at(2, RowY(row)).attr == kBlackOnGreen) return row;
-    }
-    return 0;
-  }
+  static int HighlightedRow(const CellGrid& g) { return testing::HighlightedRow(g, 2, RowY(1), 20); }
 };
 
 TEST_F(NodeListTest, ShowsTheEntriesThePathAndTheLegend) {

@@ -33,10 +33,7 @@ class PhoneBookBrowseTest : public PhoneBookTest {
   }
   // The highlighted row, or 0.
   static int HighlightedRow(const CellGrid& g) {
-    for (int row = 1; row <= kRows; ++row) {
-      if (g.at(kRowX, kFirstRowY + row - 1).attr == kBlackOnGreen) return row;
-    }
-    return 0;
+    return testing::HighlightedRow(g, kRowX, kFirstRowY, kRows);
   }
 };
 

@@ -23,6 +23,16 @@ inline constexpr std::uint8_t kWhiteOnBlue = 0x1F;
 inline constexpr std::uint8_t kWhiteOnCyan = 0x3F;
 }  // namespace colours
 
+// The row (1 to rows) of a list whose rows start at row firstY of the screen
+// that is highlighted in column x, or 0 when none is.
+inline int HighlightedRow(const CellGrid& grid, int x, int firstY, int rows,
+                          std::uint8_t attr = colours::kBlackOnGreen) {
+  for (int row = 1; row <= rows; ++row) {
+    if (grid.at(x, firstY + row - 1).attr == attr) return row;
+  }
+  return 0;
+}
+
 // Columns [x, x + n) of row y, CP437 bytes as they are.
 inline std::string Text(const CellGrid& grid, int x, int y, int n) {
   std::string s;
