@@ -12,6 +12,7 @@
 #include "platform/file_replace.h"
 #include "support/failing_save.h"
 #include "support/expected_file.h"
+#include "support/file_text.h"
 #include "support/scenario_test.h"
 #include "support/screen_text.h"
 
@@ -39,9 +40,7 @@ constexpr const char* kThreeRoutes =
 
 // The route file as the manager writes it with these entry lines.
 std::string Written(const std::string& lines) {
-  const std::string empty = RouteFileText(RouteTable{});
-  const std::string footer = ";" + std::string(75, '=') + "\r\n;EOF\r\n";
-  return empty.substr(0, empty.rfind(footer)) + lines + empty.substr(empty.rfind(footer));
+  return testing::BeforeFooter(RouteFileText(RouteTable{}), lines);
 }
 
 // n mail routes whose to-nodes are 2:240/1 .. 2:240/n.

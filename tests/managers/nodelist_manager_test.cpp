@@ -14,6 +14,7 @@
 #include "support/failing_save.h"
 #include "support/argument_recorder.h"
 #include "support/expected_file.h"
+#include "support/file_text.h"
 #include "support/scenario_test.h"
 #include "support/screen_text.h"
 #include "ui/line_functions.h"
@@ -48,9 +49,7 @@ constexpr const char* kThreeLists =
 std::string Written(const std::string& path, const std::string& lines) {
   NodeListConfig config;
   config.path = path;
-  const std::string empty = NodeConfigText(config);
-  const std::string footer = ";" + std::string(75, '=') + "\r\n;EOF\r\n";
-  return empty.substr(0, empty.rfind(footer)) + lines + empty.substr(empty.rfind(footer));
+  return testing::BeforeFooter(NodeConfigText(config), lines);
 }
 
 std::string PadTo(std::string s, std::size_t n) { return testing::Padded(std::move(s), n); }
