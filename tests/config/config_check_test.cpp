@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "config/config_writer.h"
 #include "ui/line_source.h"
+#include "support/demo_file.h"
 
 namespace tvr {
 
@@ -31,12 +30,7 @@ std::vector<CheckFinding> Check(const std::string& text, ConfigRecord* result = 
   return findings;
 }
 
-std::string Demo() {
-  std::ifstream in(std::string(TVR_SOURCE_DIR) + "/demo/TOVRIN1.CFG", std::ios::binary);
-  std::ostringstream demo;
-  demo << in.rdbuf();
-  return demo.str();
-}
+std::string Demo() { return testing::DemoFile("TOVRIN1.CFG"); }
 
 TEST(ConfigCheck, TheDemoConfiguration) {
   const std::vector<CheckFinding> expected = {

@@ -1,14 +1,13 @@
 // What the reader tells an observer about each line.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "config/config_reader.h"
 #include "config/config_record.h"
 #include "ui/line_source.h"
+#include "support/demo_file.h"
 
 namespace tvr {
 namespace {
@@ -175,11 +174,9 @@ TEST(ReadObserver, EveryLineIsReportedInOrderAndALongLineIsMarked) {
 // Also when every list has filled up: unobserved, the reader passes over
 // the lines of a full list without taking them apart.
 TEST(ReadObserver, ListeningChangesNothingTheReaderDoes) {
-  std::ifstream in(std::string(TVR_SOURCE_DIR) + "/demo/TOVRIN1.CFG", std::ios::binary);
-  std::ostringstream demo;
-  demo << in.rdbuf();
+  const std::string demo = testing::DemoFile("TOVRIN1.CFG");
   std::string text;
-  for (int copy = 0; copy < 70; ++copy) text += demo.str();
+  for (int copy = 0; copy < 70; ++copy) text += demo;
   text += "ComPort 17\nSysop " + std::string(80, 'z') + "\nAKA 2:9/9\nNodedata 2:9/9 x\n";
   ConfigRecord plain;
   InitConfigRecord(plain);

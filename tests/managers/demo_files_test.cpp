@@ -2,10 +2,8 @@
 // opened and saved unchanged, each comes back byte for byte.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "forms/routing_file.h"
@@ -15,16 +13,12 @@
 #include "managers/nodelist_file.h"
 #include "managers/phone_book_file.h"
 #include "managers/request_table.h"
+#include "support/demo_file.h"
 
 namespace tvr {
 namespace {
 
-std::string DemoFile(const std::string& relative) {
-  std::ifstream in(std::string(TVR_SOURCE_DIR) + "/demo/" + relative, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+using testing::DemoFile;
 
 template <class Table>
 std::function<std::string(const std::string&)> ReadAndWrite(

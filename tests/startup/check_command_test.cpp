@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "startup/print_command.h"
 #include "support/program_harness.h"
+#include "support/demo_file.h"
 
 namespace tvr {
 namespace {
@@ -49,12 +48,7 @@ Result RunCommand(int (*command)(const std::vector<std::string>&, const Environm
   return {code, Contents(out), Contents(err)};
 }
 
-std::string Demo() {
-  std::ifstream in(std::string(TVR_SOURCE_DIR) + "/demo/TOVRIN1.CFG", std::ios::binary);
-  std::ostringstream demo;
-  demo << in.rdbuf();
-  return demo.str();
-}
+std::string Demo() { return testing::DemoFile("TOVRIN1.CFG"); }
 
 TEST(CheckCommand, TheDemoOfTask1HasItsFindingsAndWhatASaveWritesHasNone) {
   ProgramHarness h;

@@ -4,26 +4,20 @@
 // saved configuration reads back to what was written.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "config/writer_test_support.h"
 #include "support/program_harness.h"
+#include "support/demo_file.h"
 
 namespace tvr {
 namespace {
 
 using testing::ProgramHarness;
 
-std::string DemoConfig() {
-  std::ifstream in(std::string(TVR_SOURCE_DIR) + "/demo/TOVRIN1.CFG", std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+std::string DemoConfig() { return testing::DemoFile("TOVRIN1.CFG"); }
 
 // Keys a user presses, weighted towards moving and choosing. Alt-O and Alt-J
 // are left out: they would start an interactive shell.

@@ -3,12 +3,12 @@
 // highlighted item, and Esc leaves the screen as it was.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <string>
 
 #include "support/scenario_test.h"
 #include "support/screen_text.h"
+#include "support/demo_file.h"
 
 namespace tvr {
 namespace {
@@ -21,8 +21,7 @@ using testing::Text;
 class ManualKeysTest : public ScenarioTest {
  protected:
   void SetUp() override {
-    std::ifstream in(std::string(TVR_SOURCE_DIR) + "/demo/TOVRIN.DOC", std::ios::binary);
-    h_.WriteFile("TOVRIN.DOC", {std::istreambuf_iterator<char>(in), {}});
+    h_.WriteFile("TOVRIN.DOC", testing::DemoFile("TOVRIN.DOC"));
   }
 };
 
