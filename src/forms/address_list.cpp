@@ -53,12 +53,7 @@ constexpr int kDomainCapacity = static_cast<int>(decltype(AkaSlot::domain)::kCap
 // a ";" in it would cut it short when the file is read again.
 constexpr std::string_view kDomainRefused = ";";
 
-constexpr MessageLine kFullLines[] = {
-    {13, 6, "Sorry, but Tovrin is limited to 256 AKAs..."},
-    {23, 8, " Press almost any key..."},
-};
-constexpr MessageBox kFullBox{
-    .x1 = 11, .y1 = 5, .x2 = 57, .y2 = 9, .title = "Insert", .lines = kFullLines};
+constexpr std::string_view kFull = "Sorry, but Tovrin is limited to 256 AKAs...";
 
 using Entries = std::span<AkaSlot, kEntries>;
 
@@ -172,7 +167,7 @@ void DeleteAtCursor(AddressList& list) {
 
 void InsertAtCursor(AddressList& list) {
   if (IsFull(list.entries)) {
-    ShowMessageBox(kFullBox);
+    ShowLimitBox("Insert", kFull);
     return;
   }
   const int entry = MakeRoom(list, list.CursorEntry());

@@ -44,13 +44,7 @@ constexpr LegendEntry kLegend[] = {
 constexpr int kDeleteBoxColumn = 18;
 
 // A table without a free entry takes no new one and says so.
-constexpr MessageLine kFullLines[] = {
-    {13, 6, "Sorry, but Tovrin is limited to 100 Nodes..."},
-    {23, 8, " Press almost any key..."},
-};
-constexpr MessageBox FullBox(std::string_view title) {
-  return MessageBox{.x1 = 11, .y1 = 5, .x2 = 57, .y2 = 9, .title = title, .lines = kFullLines};
-}
+constexpr std::string_view kFull = "Sorry, but Tovrin is limited to 100 Nodes...";
 
 struct NodeDataList {
   ConfigRecord& record;
@@ -128,7 +122,7 @@ void CopyAtCursor(NodeDataList& list) {
   const int target = FirstFree(list, kEntries);
   if (target == 0) {
     DrawRows(list);
-    ShowMessageBox(FullBox("Copy"));
+    ShowLimitBox("Copy", kFull);
     return;
   }
   const NodedataSlot freeEntry = list.At(target);
@@ -146,7 +140,7 @@ void GoToFreeEntry(NodeDataList& list) {
   const int target = FirstFree(list, kEntries);
   if (target == 0) {
     DrawRows(list);
-    ShowMessageBox(FullBox("Insert"));
+    ShowLimitBox("Insert", kFull);
     return;
   }
   ShowEntryNear(list, target, 3);

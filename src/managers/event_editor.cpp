@@ -41,16 +41,12 @@ constexpr std::array<LegendEntry, 6> kLegend = {{{"F2", "-Inactive  "},
                                                  {"F10", "-Copy  "},
                                                  {"ESC", "-Quit                      "}}};
 
-constexpr MessageLine kFullLines[] = {
-    {13, 6, "Sorry, but Tovrin is limited to 40 events..."},
-    {23, 8, " Press almost any key..."},
-};
 
 // A copy or an insertion that finds no free slot says so (under the key's
 // name) instead of landing on an event.
 void ShowScheduleFull(std::string_view title) {
   Beep();
-  ShowMessageBox({.x1 = 11, .y1 = 5, .x2 = 58, .y2 = 9, .title = title, .lines = kFullLines});
+  ShowLimitBox(title, "Sorry, but Tovrin is limited to 40 events...", 58);
 }
 
 struct EventEditor {

@@ -71,6 +71,11 @@ void ShowHelpLineLegend(std::span<const LegendEntry> legend) {
   ShowKeyLegend(legend);
 }
 
+void ShowLimitBox(std::string_view title, std::string_view text, int right) {
+  const MessageLine lines[] = {{13, 6, text}, {24, 8, kPressAnyKey}};
+  ShowMessageBox({.x1 = 11, .y1 = 5, .x2 = right, .y2 = 9, .title = title, .lines = lines});
+}
+
 void WriteKeyPrompt(int x, int y, std::string_view key, std::string_view text) {
   const Palette& c = Colors();
   WriteAt(x, y, "Press ", c.Black, c.LightGray);

@@ -35,6 +35,11 @@ struct MessageBox {
 // and closes the box again.
 void ShowMessageBox(const MessageBox& box);
 
+// The box of a table that has no room left ("Sorry, but Tovrin is limited
+// to ..."): text over the key line, titled after the key that wanted room;
+// right is the box's right column.
+void ShowLimitBox(std::string_view title, std::string_view text, int right = 57);
+
 // The box that keeps a manager from opening: it needs `needed` bytes.
 void NotEnoughMemory(std::int32_t needed);
 
