@@ -227,16 +227,17 @@ void EventManager(const ConfigRecord& record) {
   OpenWindow(0, 0, kScreenColumns - 1, kScreenRows - 1);
   EventEditor editor{.schedule = *schedule, .fileName = EventFileName(record)};
   InitEventSchedule(editor.schedule);
-  const EventFileLoad load = ReadEventFile(editor.fileName, editor.schedule);
-  if (load.result == EventFileResult::kFailed) {
+  int notLoaded = 0;
+  const ControlFileRead read = ReadEventFile(editor.fileName, editor.schedule, notLoaded);
+  if (read == ControlFileRead::kFailed) {
     CloseWindow(true);
     return;
   }
-  editor.changed = load.result == EventFileResult::kCreated;
+  editor.changed = read == ControlFileRead::kCreated;
   OpenFlatBox(0, 0, kScreenColumns - 1, kScreenRows - 2, kBoxAttr, kTitleAttr, editor.fileName);
   const Palette& c = Colors();
   WriteAt(2, 1, kColumnHead, c.Black, c.LightGray);
-  RunEditor(editor, load.notLoaded);
+  RunEditor(editor, notLoaded);
   HideCursor();
   CloseWindow(true);
   CloseWindow(true);

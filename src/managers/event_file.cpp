@@ -331,14 +331,11 @@ std::string FormatEventFile(const EventSchedule& schedule) {
   return out;
 }
 
-EventFileLoad ReadEventFile(std::string_view fileName, EventSchedule& schedule) {
+ControlFileRead ReadEventFile(std::string_view fileName, EventSchedule& schedule, int& notLoaded) {
   std::string bytes;
-  switch (ReadControlFile(fileName, bytes)) {
-    case ControlFileRead::kFailed: return {.result = EventFileResult::kFailed};
-    case ControlFileRead::kCreated: return {.result = EventFileResult::kCreated};
-    case ControlFileRead::kRead: break;
-  }
-  return {.result = EventFileResult::kRead, .notLoaded = ParseEventFile(bytes, schedule)};
+  const ControlFileRead read = ReadControlFile(fileName, bytes);
+  notLoaded = read == ControlFileRead::kRead ? ParseEventFile(bytes, schedule) : 0;
+  return read;
 }
 
 bool WriteEventFile(std::string_view fileName, const EventSchedule& schedule) {

@@ -8,23 +8,14 @@
 #include <string_view>
 
 #include "managers/event_schedule.h"
+#include "ui/control_file.h"
 
 namespace tvr {
 
-enum class EventFileResult {
-  kRead = 0,     // an existing file was read
-  kCreated = 1,  // it did not exist and was created empty: the schedule counts as changed
-  kFailed = 2,   // it could be neither read nor created (the reason has been shown)
-};
-
-// What reading a file gave.
-struct EventFileLoad {
-  EventFileResult result = EventFileResult::kRead;
-  int notLoaded = 0;  // event lines that found no free slot (with everything after them)
-};
-
-// Reads the file into a schedule set up by InitEventSchedule.
-EventFileLoad ReadEventFile(std::string_view fileName, EventSchedule& schedule);
+// Reads the file into a schedule set up by InitEventSchedule; notLoaded is
+// the number of event lines that found no free slot (with everything after
+// them). A file created empty leaves the schedule counting as changed.
+ControlFileRead ReadEventFile(std::string_view fileName, EventSchedule& schedule, int& notLoaded);
 // Replaces the file with the schedule; false (after the error box) when the
 // file could not be replaced.
 bool WriteEventFile(std::string_view fileName, const EventSchedule& schedule);
