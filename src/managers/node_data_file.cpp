@@ -31,14 +31,6 @@ const NodeTextField* FindTextField(std::string_view upper) {
   return nullptr;
 }
 
-// The addresses of a NodeData value: words 1 to 14; true when there are more.
-bool ReadAddresses(std::string_view value, NodeDataEntry& entry) {
-  for (int k = 1; k <= kNodeAddresses; ++k) {
-    entry.Addresses[static_cast<std::size_t>(k - 1)] = ParseAddress(WordAt(value, k));
-  }
-  return !WordAt(value, kNodeAddresses + 1).empty();
-}
-
 void ReadCapabilities(std::string_view value, NodeDataEntry& entry) {
   const std::string upper = UpperCase(value);
   for (std::size_t i = 0; i < kCapabilities; ++i) {
@@ -97,7 +89,7 @@ class NodeDataReader {
       return;
     }
     NodeDataEntry& entry = table_[current_];
-    if (ReadAddresses(value, entry)) ++report_.linesWithTooManyAddresses;
+    if (ReadNodeAddresses(value, entry)) ++report_.linesWithTooManyAddresses;
     if (disabled) entry.Active = false;
   }
 

@@ -106,12 +106,6 @@ std::string RowValue(const NodeFormRow& row, const NodeDataEntry& entry) {
   }
 }
 
-void SetAddresses(std::string_view text, NodeDataEntry& entry) {
-  for (int k = 1; k <= kNodeAddresses; ++k) {
-    entry.Addresses[static_cast<std::size_t>(k - 1)] = ParseAddress(WordAt(text, k));
-  }
-}
-
 // The line editor of the row's kind at the value; false after Esc.
 bool EditRowText(const NodeFormRow& row, int y, std::string& text) {
   switch (row.kind) {
@@ -166,7 +160,7 @@ void EditNodeField(int number, NodeDataEntry& entry) {
   switch (row.kind) {
     case RowKind::kAddresses: {
       std::string text = FormatAddressList(entry.Addresses);
-      if (EditRowText(row, y, text)) SetAddresses(text, entry);
+      if (EditRowText(row, y, text)) ReadNodeAddresses(text, entry);
       return;
     }
     case RowKind::kCapability: EditCapabilities(entry); return;

@@ -113,4 +113,11 @@ std::string SysopSortKey(std::string_view sysop) {
   return " " + WordAt(sysop, 2) + WordAt(sysop, 1);
 }
 
+bool ReadNodeAddresses(std::string_view value, NodeDataEntry& entry) {
+  for (int k = 1; k <= kNodeAddresses; ++k) {
+    entry.Addresses[static_cast<std::size_t>(k - 1)] = ParseAddress(WordAt(value, k));
+  }
+  return !WordAt(value, kNodeAddresses + 1).empty();
+}
+
 }  // namespace tvr

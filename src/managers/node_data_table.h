@@ -100,6 +100,10 @@ std::span<const NodeTextField> TextFieldsAfterCapability();
 // All fields to their defaults (Active on, everything else empty).
 void ClearNodeEntry(NodeDataTable& table, int number);
 
+// The addresses of a NodeData value, words 1 to 14 (a missing one empty);
+// true when the value holds more.
+bool ReadNodeAddresses(std::string_view value, NodeDataEntry& entry);
+
 // The letters of the capabilities that are on, in their fixed order.
 std::string CapabilityText(const NodeDataEntry& entry);
 

@@ -27,7 +27,7 @@ const ChoiceList kTypeBox{
 
 // Where the fields are edited, counted from the row's first column.
 constexpr int kDomainOffset = 10;
-constexpr int kDomainWidth = 8;
+constexpr int kDomainWidth = static_cast<int>(decltype(NodeListEntry::domain)::kCapacity);
 constexpr int kZoneOffset = 19;
 constexpr int kZoneWidth = 4;
 constexpr int kColonOffset = 23;
