@@ -54,17 +54,18 @@ bool WriteRequestFile(std::string_view dosName, const RequestTable& table, bool 
 
 bool SaveRequestFiles(RequestScratch& scratch, std::string_view requestCfg,
                       std::string_view homeDirectory) {
-  RequestTable table;
-  if (!scratch.Fetch(RequestFile::kCdRom, table)) return false;
-  if (UsedRequestEntries(table) > 0) {
-    if (!scratch.Fetch(RequestFile::kMain, table)) return false;
-    AddCdRomMerge(table, homeDirectory);
-    if (!scratch.Park(RequestFile::kMain, table)) return false;
-    if (!scratch.Fetch(RequestFile::kCdRom, table)) return false;
-    const std::string cdRomFile = std::string(homeDirectory) + std::string(kCdRomFileName);
-    if (!WriteRequestFile(cdRomFile, table, false)) return false;
+  RequestTable cdRom;
+  RequestTable main;
+  if (!scratch.Fetch(RequestFile::kCdRom, cdRom) || !scratch.Fetch(RequestFile::kMain, main)) {
+    return false;
   }
-  return scratch.Fetch(RequestFile::kMain, table) && WriteRequestFile(requestCfg, table, true);
+  if (UsedRequestEntries(cdRom) > 0) {
+    AddCdRomMerge(main, homeDirectory);
+    if (!scratch.Park(RequestFile::kMain, main)) return false;
+    const std::string cdRomFile = std::string(homeDirectory) + std::string(kCdRomFileName);
+    if (!WriteRequestFile(cdRomFile, cdRom, false)) return false;
+  }
+  return WriteRequestFile(requestCfg, main, true);
 }
 
 std::vector<std::string> MergedConfigurations(const RequestTable& table) {
