@@ -232,11 +232,18 @@ std::uint32_t TopicOffset(ManualFile& file, int topic, bool sameEdition) {
 
 }  // namespace
 
+namespace {
+
+bool DigestMatchesAt(const std::string& hostPath) {
+  const std::optional<std::uint32_t> crc = FileCrc32(hostPath);
+  return crc && *crc == kManualDigest;
+}
+
+}  // namespace
+
 bool ManualDigestMatches(std::string_view fileName) {
   const std::optional<std::string> path = HostPath(fileName);
-  if (!path) return false;
-  const std::optional<std::uint32_t> crc = FileCrc32(*path);
-  return crc && *crc == kManualDigest;
+  return path && DigestMatchesAt(*path);
 }
 
 void ShowManual(int topic, std::string_view homeDirectory) {
@@ -252,7 +259,7 @@ void ShowManual(int topic, std::string_view homeDirectory) {
     NoMemoryForManual();
     return;
   }
-  const bool sameEdition = ManualDigestMatches(name);
+  const bool sameEdition = DigestMatchesAt(*path);
   if (!sameEdition) ModifiedManual();
   Viewer viewer(file, std::span<char>(window.get(), kManualWindow));
   viewer.Run(TopicOffset(file, topic, sameEdition));
