@@ -62,7 +62,8 @@ void EditNodeDataEntry(ConfigRecord& r, int entry) {
       .fields =
           {
               TextField("NodeNummer", "Nodenumber", kTopic, kAddressWidth,
-                        AddressText(slot.address)),
+                        AddressText(slot.address))
+                  .Accepting(AddressPartsFit),
               MaskedField("Password", "Sessionpassword", kTopic, kPasswordWidth,
                           WordText(slot.password))
                   .Showing([&slot] { return PasswordShown(slot.password); })

@@ -125,7 +125,8 @@ void EditTextField(const FieldPlace& p) {
         exit = EditMasked(p.x, p.y, width, f.text.capacity, text, f.refused);
         break;
       default:
-        exit = EditText(p.x, p.y, width, f.text.capacity, text, f.refused);
+        exit = f.accepts != nullptr ? EditChecked(p.x, p.y, width, f.text.capacity, text, f.accepts)
+                                    : EditText(p.x, p.y, width, f.text.capacity, text, f.refused);
         break;
     }
   });

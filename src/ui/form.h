@@ -138,6 +138,9 @@ struct FormField {
 
   // Editing.
   std::string refused{};              // characters the value must never hold (beep)
+  // For a plain text field: whether the text as typed so far may stand
+  // (a key that would make it false is refused with a beep).
+  bool (*accepts)(std::string_view text) = nullptr;
   std::int32_t emptyNumber = -1;      // what an emptied number field stores
   bool extendedClears = true;         // kChar: an extended key clears the value (else ignored)
   bool marksChanged = true;           // the form's changed callback runs after the edit
@@ -171,6 +174,10 @@ struct FormField {
   }
   FormField Refusing(std::string chars) && {
     refused = std::move(chars);
+    return std::move(*this);
+  }
+  FormField Accepting(bool (*check)(std::string_view text)) && {
+    accepts = check;
     return std::move(*this);
   }
   FormField EmptyStores(std::int32_t n) && {

@@ -133,6 +133,8 @@ TEST_F(NodeDataListTest, EntryEditsReachTheSavedLine) {
       {"<Enter><C-Y>2:2490/2000.1<Enter>", "Nodedata 2:2490/2000.1 secret 49-911-1234567 CM,V34"},
       // Esc keeps the address as it was.
       {"<Enter><C-Y>9:9/9<Esc>", kFirstLine},
+      // A part above 65535 would wrap round to 2:240/4464: its last digit is refused.
+      {"<Enter><C-Y>2:240/70000<Enter>", "Nodedata 2:240/7000 secret 49-911-1234567 CM,V34"},
       // An emptied text is stored as the placeholder.
       {"<Down><Enter><C-Y><Enter>", "Nodedata 2:2490/1001 - 49-911-1234567 CM,V34"},
       {"<Down><Down><Enter><C-Y><Enter>", "Nodedata 2:2490/1001 secret - CM,V34"},
