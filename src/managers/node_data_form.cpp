@@ -106,9 +106,18 @@ std::string RowValue(const NodeFormRow& row, const NodeDataEntry& entry) {
   }
 }
 
+// The addresses as typed so far: no ";" (the row's refused character), and
+// no part above 65535, which would wrap round to another address.
+bool AddressesFit(std::string_view text) {
+  return text.find(';') == std::string_view::npos && AddressPartsFit(text);
+}
+
 // The line editor of the row's kind at the value; false after Esc.
 bool EditRowText(const NodeFormRow& row, int y, std::string& text) {
   switch (row.kind) {
+    case RowKind::kAddresses:
+      return EditChecked(kValueColumn, y, row.width, row.capacity, text, AddressesFit) !=
+             EditExit::kEsc;
     case RowKind::kUpper:
       return EditUpper(kValueColumn, y, row.width, row.capacity, text, row.refused) !=
              EditExit::kEsc;

@@ -115,6 +115,9 @@ TEST_F(NodeDataFieldsTest, WhatIsTypedReadsBackAsTyped) {
   const Case cases[] = {
       {1, "2:240/1 ;3:3/3",
        [](NodeDataEntry& e) { e.Addresses[1] = {3, 3, 3, 0}; }, 1},
+      // A part above 65535 would wrap round to 2:240/4464: its last digit is refused.
+      {1, "2:240/1 2:240/70000",
+       [](NodeDataEntry& e) { e.Addresses[1] = {2, 240, 7000, 0}; }, 1},
       {2, "Hans; Muster", [](NodeDataEntry& e) { e.Sysop = "Hans Muster"; }, 1},
       {2, "  Hans  ", [](NodeDataEntry& e) { e.Sysop = "Hans"; }, 0},
       {4, "a b;c", [](NodeDataEntry& e) { e.Password = "abc"; }, 2},
