@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,58 @@ TEST(LineSource, SplitsLinesAndKeepsBytes) {
     LineSource source{std::string_view(c.bytes)};
     EXPECT_EQ(AllLines(source), c.lines);
     EXPECT_FALSE(source.failed());
+  }
+}
+
+// The lines of bytes as the rules of a line end make them, one byte at a time.
+std::vector<std::string> LinesByHand(const std::string& bytes) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < bytes.size()) {
+    std::size_t end = bytes.find('\n', start);
+    const bool lastWithoutEnd = end == std::string::npos;
+    if (lastWithoutEnd) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > LineSource::kMaxLineLength) line.resize(LineSource::kMaxLineLength);
+    lines.push_back(line);
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Inputs where LFs come thick (several to sixty-four bytes), thin (none for
+// thousands of bytes) and at every distance from the ends of blocks, from
+// memory and from a file, views and copies alike.
+TEST(LineSource, FindsEveryLineEndInDenseAndSparseInput) {
+  std::mt19937 random(1234);
+  for (int round = 0; round < 40; ++round) {
+    std::string bytes;
+    const std::size_t size = 1 + random() % 70000;
+    const unsigned density = random() % 4;
+    while (bytes.size() < size) {
+      switch (density == 0 ? 0 : random() % (density * 3)) {
+        case 0: bytes += '\n'; break;
+        case 1: bytes += "\r\n"; break;
+        case 2: bytes.append(random() % 3000, 'w'); break;
+        default: bytes.append(random() % 40, static_cast<char>('a' + random() % 26)); break;
+      }
+    }
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::vector<std::string> expected = LinesByHand(bytes);
+
+    LineSource fromMemory{std::string_view(bytes)};
+    std::vector<std::string> viewed;
+    for (std::string_view line; fromMemory.NextLine(line);) viewed.emplace_back(line);
+    EXPECT_EQ(viewed, expected);
+
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+    LineSource fromFile{file};
+    EXPECT_EQ(AllLines(fromFile), expected);
+    std::fclose(file);
   }
 }
 
