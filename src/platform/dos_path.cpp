@@ -144,9 +144,12 @@ bool DosDirectoryExists(std::string_view dosName) {
 
 bool DosFileExists(std::string_view dosName) {
   const auto path = HostPath(dosName);
-  if (!path) return false;
+  return path && HostFileExists(*path);
+}
+
+bool HostFileExists(const std::string& hostPath) {
   struct stat st{};
-  return ::stat(path->c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool DosMakeDirectory(std::string_view dosName) {

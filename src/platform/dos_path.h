@@ -45,6 +45,8 @@ std::string_view WithoutSwitches(std::string_view command);
 // Existence and creation through HostPath.
 bool DosDirectoryExists(std::string_view dosName);
 bool DosFileExists(std::string_view dosName);
+// A regular file at a host path already resolved.
+bool HostFileExists(const std::string& hostPath);
 bool DosMakeDirectory(std::string_view dosName);  // one level
 
 }  // namespace tvr

@@ -1,7 +1,5 @@
 #include "startup/session.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -63,11 +61,7 @@ void ReportHangupSave(const Session& session) {
   const std::string saved = HangupSaveName(session);
   // Resolved once: a name that is not there costs a read of its directory.
   const auto savedPath = HostPath(saved);
-  struct stat st{};
-  if (!savedPath || *savedPath == session.mainHostPath || ::stat(savedPath->c_str(), &st) != 0 ||
-      !S_ISREG(st.st_mode)) {
-    return;
-  }
+  if (!savedPath || *savedPath == session.mainHostPath || !HostFileExists(*savedPath)) return;
   const std::size_t separator = saved.find_last_of("\\/");
   const std::string base = separator == std::string::npos ? saved : saved.substr(separator + 1);
   const Palette& c = Colors();
