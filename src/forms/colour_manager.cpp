@@ -87,10 +87,7 @@ void ColourManager(ConfigRecord& record) {
     if (!key) continue;
     if (!key->IsExtended() && key->ch == kCharEsc) break;
     // A right click leaves, as Esc does in every box.
-    if (IsMouseKey(*key) && Backend().LastMouse().kind == MouseKind::Press &&
-        Backend().LastMouse().button == MouseButton::Right) {
-      break;
-    }
+    if (IsMouseKey(*key) && IsRightClick(Backend().LastMouse())) break;
     if (HandleKey(record, item, *key)) ShowState(record, item);
   }
   CloseWindow();

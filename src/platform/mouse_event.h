@@ -23,6 +23,11 @@ struct MouseEvent {
   friend constexpr bool operator==(const MouseEvent&, const MouseEvent&) = default;
 };
 
+// A press of the right button: Esc wherever the program waits for keys.
+constexpr bool IsRightClick(const MouseEvent& event) {
+  return event.kind == MouseKind::Press && event.button == MouseButton::Right;
+}
+
 // The key that stands for "a mouse event arrived". No PC key has this scan
 // code; key maps do not know it, so a loop that does not ask for the event
 // passes over it as over any key without a meaning there.

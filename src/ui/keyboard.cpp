@@ -24,10 +24,7 @@ MouseEvent LastMouse() { return Backend().LastMouse(); }
 std::optional<PcKey> PollKey() {
   const auto key = PollInput();
   if (!key || !IsMouseKey(*key)) return key;
-  const MouseEvent mouse = LastMouse();
-  if (mouse.kind == MouseKind::Press && mouse.button == MouseButton::Right) {
-    return PcKey::Char(kCharEsc);
-  }
+  if (IsRightClick(LastMouse())) return PcKey::Char(kCharEsc);
   return std::nullopt;
 }
 
