@@ -128,7 +128,7 @@ class Viewer {
       const PcKey line = PcKey::Extended(mouse.kind == MouseKind::WheelUp ? scan::kUp : scan::kDown);
       for (int i = 0; i < kWheelLines; ++i) HandleKey(line);
     }
-    return !(mouse.kind == MouseKind::Press && mouse.button == MouseButton::Right);
+    return !IsRightClick(mouse);
   }
 
   void HandleKey(PcKey key) {
@@ -229,10 +229,6 @@ std::uint32_t TopicOffset(ManualFile& file, int topic, bool sameEdition) {
   const std::optional<std::uint32_t> match = file.Find(line, 0);
   return match ? *match + 2 : 0;
 }
-
-}  // namespace
-
-namespace {
 
 bool DigestMatchesAt(const std::string& hostPath) {
   const std::optional<std::uint32_t> crc = FileCrc32(hostPath);
