@@ -28,7 +28,8 @@ class KeywordTable {
   // the table.
   explicit KeywordTable(std::span<const std::string_view> keywords);
 
-  // The line taken apart as SplitKeyword takes it, and its keyword's place.
+  // The line taken apart as SplitKeyword takes it once its leading blanks
+  // are passed over, and its keyword's place.
   struct Match {
     KeywordSplit line;
     int index = -1;  // of the keyword in the table's list; -1 for none known
@@ -61,7 +62,6 @@ class KeywordTable {
   };
 
   static char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-  static bool IsKeywordEnd(char c) { return IsBlankOrTab(c) || c == ';'; }
 
   static Head HeadOf(const char* keyword, std::size_t length) {
     char bytes[kHeadLength] = {};

@@ -22,6 +22,9 @@ inline bool IsWordSeparator(char c) {
   return IsBlankOrTab(c) || static_cast<unsigned char>(c) == 0xFF;
 }
 
+// A keyword ends at a blank, a tab or the ";" of a comment.
+inline bool IsKeywordEnd(char c) { return IsBlankOrTab(c) || c == ';'; }
+
 // The text without leading blanks and tabs.
 inline std::string_view TrimLeft(std::string_view text) {
   std::size_t i = 0;
@@ -54,7 +57,7 @@ inline KeywordSplit SplitKeyword(std::string_view line) {
   }
   std::size_t end = 0;
   if (!line.starts_with(';')) {
-    while (end < line.size() && !IsBlankOrTab(line[end]) && line[end] != ';') ++end;
+    while (end < line.size() && !IsKeywordEnd(line[end])) ++end;
   }
   split.keyword = line.substr(0, end);
   split.rest = TrimLeft(line.substr(end));
